@@ -1,0 +1,279 @@
+#include "app/App.h"
+
+#include "engine/EngineSetup.h"
+#include "engine/core/Engine.h"
+#include "engine/core/JsonFile.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/platform/PlatformPaths.h"
+#include "engine/platform/Window.h"
+#include "engine/render/FrameBuffer.h"
+#include "game/GameTypes.h"
+
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#ifndef VELMO_SOURCE_CONTENT_DIR
+#define VELMO_SOURCE_CONTENT_DIR "content"
+#endif
+#ifndef VELMO_VERSION
+#define VELMO_VERSION "0.0.0"
+#endif
+
+namespace velmo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ContentManifest {
+    std::string firstScene;
+    int width = 640;
+    int height = 360;
+};
+
+bool ReadManifest(const fs::path& dir, ContentManifest& m, std::string& error) {
+    nlohmann::json j;
+    if (!ReadJsonFile(dir / "content.json", j, error)) return false;
+    auto bad = [&](const std::string& what) {
+        error = "content.json: " + what;
+        return false;
+    };
+    if (!j.is_object()) return bad("expected an object");
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "format" && it.key() != "firstScene" && it.key() != "referenceResolution")
+            return bad("unknown field '" + it.key() + "'");
+    if (!j.contains("format") || j["format"] != 1) return bad("field 'format' must be 1");
+    if (!j.contains("firstScene") || !j["firstScene"].is_string())
+        return bad("field 'firstScene' must name a scene");
+    m.firstScene = j["firstScene"].get<std::string>();
+    if (j.contains("referenceResolution")) {
+        auto& r = j["referenceResolution"];
+        if (!r.is_array() || r.size() != 2 || !r[0].is_number_integer() || !r[1].is_number_integer() ||
+            r[0].get<int>() < 16 || r[1].get<int>() < 16 || r[0].get<int>() > 4096 || r[1].get<int>() > 4096)
+            return bad("field 'referenceResolution' must be [width, height] in 16..4096");
+        m.width = r[0].get<int>();
+        m.height = r[1].get<int>();
+    }
+    return true;
+}
+
+bool HasDisplay() {
+#if defined(__linux__)
+    if (std::getenv("SDL_VIDEODRIVER")) return true; // the user chose a driver; let SDL decide
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+#else
+    return true;
+#endif
+}
+
+void PrintNoDisplay(const std::string& why) {
+    std::fprintf(stderr,
+                 "velmo: cannot open a window (%s).\n"
+                 "To run without a display, use the headless form, e.g.:\n"
+                 "  velmo --headless --frames 600 --screenshot 600:frame.png\n",
+                 why.c_str());
+}
+
+struct SdlSession {
+    bool ok = false;
+    ~SdlSession() {
+        if (ok) {
+            IMG_Quit();
+            SDL_Quit();
+        }
+    }
+};
+
+} // namespace
+
+int RunApp(const AppOptions& o) {
+    if (!o.logFile.empty() && !Log::OpenFile(o.logFile)) {
+        std::fprintf(stderr, "velmo: cannot write the log file '%s'\n", o.logFile.string().c_str());
+        return EXIT_USAGE;
+    }
+    struct LogFileCloser {
+        ~LogFileCloser() { Log::CloseFile(); }
+    } closeLog;
+
+    if (o.headless && o.frames < 0) {
+        std::fprintf(stderr, "velmo: --headless needs --frames N\n");
+        return EXIT_USAGE;
+    }
+    fs::path content =
+        o.contentDir.empty() ? PlatformPaths::FindBundledContent(VELMO_SOURCE_CONTENT_DIR) : o.contentDir;
+    if (!PlatformPaths::IsContentDir(content)) {
+        std::fprintf(stderr, "velmo: no content at '%s' (a content folder holds content.json)\n",
+                     content.string().c_str());
+        return EXIT_CONTENT;
+    }
+    ContentManifest manifest;
+    std::string error;
+    if (!ReadManifest(content, manifest, error)) {
+        std::fprintf(stderr, "velmo: %s\n", error.c_str());
+        return EXIT_CONTENT;
+    }
+
+    SdlSession sdl;
+    if (o.headless) {
+        // Explicit drivers: never touch a display or a sound card.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+            if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 && SDL_Init(SDL_INIT_EVENTS) != 0) {
+                std::fprintf(stderr, "velmo: SDL failed to start: %s\n", SDL_GetError());
+                return EXIT_USAGE;
+            }
+        }
+    } else {
+        if (!HasDisplay()) {
+            PrintNoDisplay("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+            return EXIT_USAGE;
+        }
+        SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+            PrintNoDisplay(SDL_GetError());
+            return EXIT_USAGE;
+        }
+    }
+    sdl.ok = true;
+    IMG_Init(IMG_INIT_PNG);
+
+    EngineConfig config;
+    config.contentDir = content;
+    config.dataDir = o.dataDir.empty() ? PlatformPaths::DefaultDataDir() : o.dataDir;
+    config.cacheDir = o.cacheDir.empty() ? PlatformPaths::DefaultCacheDir() : o.cacheDir;
+    config.referenceWidth = manifest.width;
+    config.referenceHeight = manifest.height;
+    config.headless = o.headless;
+    std::error_code ec;
+    fs::create_directories(config.dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "velmo: cannot create the data folder '%s': %s\n",
+                     config.dataDir.string().c_str(), ec.message().c_str());
+        return EXIT_USAGE;
+    }
+    fs::create_directories(config.cacheDir, ec);
+
+    EngineSetupOptions setup;
+    if (!o.inputFile.empty() && !setup.script.Load(o.inputFile, error)) {
+        std::fprintf(stderr, "velmo: input script %s\n", error.c_str());
+        return EXIT_USAGE;
+    }
+    if (o.seed) Random::Seed(*o.seed);
+
+    std::unique_ptr<Window> window;
+    if (!o.headless) {
+        window = std::make_unique<Window>();
+        if (!window->Open("Velmo", manifest.width, manifest.height, error)) {
+            PrintNoDisplay(error);
+            return EXIT_USAGE;
+        }
+        setup.window = window.get();
+    }
+
+    int exitCode = EXIT_OK;
+    {
+        Engine engine(config);
+        RegisterEngineTypes(engine.Types());
+        RegisterGameTypes(engine.Types());
+        AddEngineModules(engine, std::move(setup));
+        Log::Info("Velmo {} on '{}'", VELMO_VERSION, content.string());
+
+        const std::string first = o.scene.empty() ? manifest.firstScene : o.scene;
+        if (!engine.Scenes().LoadScene(first, LoadSceneMode::Single, &error)) {
+            std::fprintf(stderr, "velmo: cannot start: %s\n", error.c_str());
+            return EXIT_CONTENT;
+        }
+
+        const uint64_t freq = SDL_GetPerformanceFrequency();
+        uint64_t last = SDL_GetPerformanceCounter();
+        for (int64_t frame = 1; o.frames < 0 || frame <= o.frames; ++frame) {
+            float dt = static_cast<float>(o.fixedDt);
+            if (!o.headless) {
+                uint64_t now = SDL_GetPerformanceCounter();
+                dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq));
+                last = now;
+                if (frame == 1) dt = static_cast<float>(o.fixedDt);
+            }
+            engine.Step(dt);
+            if (window) window->Present(engine.Frame());
+            for (auto& [f, path] : o.screenshots)
+                if (f == frame && !engine.Frame().SavePng(path, error)) {
+                    std::fprintf(stderr, "velmo: cannot write screenshot '%s': %s\n", path.string().c_str(),
+                                 error.c_str());
+                    exitCode = EXIT_USAGE;
+                }
+            if (!engine.FatalError().empty()) {
+                std::fprintf(stderr, "velmo: %s\n", engine.FatalError().c_str());
+                return EXIT_CONTENT;
+            }
+            if (engine.QuitRequested()) break;
+            if (window) {
+                // Pace to about 60 frames a second when vertical sync does not.
+                double spent =
+                    static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(freq);
+                if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+            }
+        }
+    }
+    return exitCode;
+}
+
+int RunVelmo(int argc, char** argv) {
+    CLI::App cli{"Velmo: a side-scrolling narrative adventure"};
+    AppOptions o;
+    std::vector<std::string> shots;
+    std::string content, data, cache, input, log;
+    uint64_t seed = 0;
+    cli.add_option("--content", content, "Content folder (default: the bundled content)");
+    cli.add_option("--data", data, "Folder for saves and settings (default: the user's data folder)");
+    cli.add_option("--cache", cache, "Temporary cache folder (default: the user's cache folder)");
+    cli.add_option("--scene", o.scene, "Scene to start in (default: the content's first scene)");
+    cli.add_flag("--headless", o.headless, "Run without a window or sound card");
+    cli.add_option("--frames", o.frames, "Number of frames to run, then exit")->check(CLI::NonNegativeNumber);
+    cli.add_option("--fixed-dt", o.fixedDt, "Frame time of each headless frame in seconds")
+        ->check(CLI::Range(0.0001, 1.0));
+    cli.add_option("--input", input, "Scripted input, one event a line");
+    cli.add_option("--screenshot", shots, "FRAME:PNG, the frame as shown after FRAME (repeatable)");
+    cli.add_option("--log", log, "Copy the engine log to this file");
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random numbers");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e) == 0 ? EXIT_OK : EXIT_USAGE;
+    }
+    for (auto& s : shots) {
+        auto colon = s.find(':');
+        int64_t f = 0;
+        auto [p, ec] = colon == std::string::npos ? std::from_chars(s.data(), s.data(), f)
+                                                  : std::from_chars(s.data(), s.data() + colon, f);
+        if (colon == std::string::npos || ec != std::errc() || p != s.data() + colon || f < 1 ||
+            colon + 1 >= s.size()) {
+            std::fprintf(stderr, "velmo: --screenshot wants FRAME:PNG with FRAME from 1, got '%s'\n",
+                         s.c_str());
+            return EXIT_USAGE;
+        }
+        o.screenshots.emplace_back(f, s.substr(colon + 1));
+    }
+    o.contentDir = content;
+    o.dataDir = data;
+    o.cacheDir = cache;
+    o.inputFile = input;
+    o.logFile = log;
+    if (seedOpt->count()) o.seed = seed;
+    return RunApp(o);
+}
+
+} // namespace velmo

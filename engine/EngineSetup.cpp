@@ -1,0 +1,19 @@
+#include "engine/EngineSetup.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/platform/Platform.h"
+
+#include <memory>
+
+namespace velmo {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    (void)types;
+}
+
+void AddEngineModules(Engine& engine, EngineSetupOptions options) {
+    engine.AddModule(std::make_unique<Platform>(options.window, std::move(options.script)));
+}
+
+} // namespace velmo

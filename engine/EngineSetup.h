@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/platform/InputScript.h"
+
+namespace velmo {
+
+class Engine;
+class TypeRegistry;
+class Window;
+
+// The engine library's one registry of its component and asset types.
+void RegisterEngineTypes(TypeRegistry& types);
+
+struct EngineSetupOptions {
+    Window* window = nullptr; // null: headless
+    InputScript script;
+};
+
+// Adds the engine's modules in frame order: platform events first.
+void AddEngineModules(Engine& engine, EngineSetupOptions options);
+
+} // namespace velmo

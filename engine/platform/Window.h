@@ -1,0 +1,27 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+namespace velmo {
+
+class FrameBuffer;
+
+// The game window: shows the frame scaled by the largest whole factor that fits, letterboxed.
+class Window {
+public:
+    ~Window();
+    bool Open(const std::string& title, int referenceWidth, int referenceHeight, std::string& error);
+    void Present(const FrameBuffer& frame);
+    // The frame's rectangle inside the window, in window pixels.
+    SDL_Rect FrameRect() const;
+    SDL_Window* Handle() const { return window_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int refW_ = 0, refH_ = 0;
+};
+
+} // namespace velmo

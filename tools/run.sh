@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the game on the bundled content. Extra arguments go to velmo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMO_TESTS=OFF -DVELMO_BENCH=OFF >/dev/null
+cmake --build build --target velmo
+exec ./build/app/velmo "$@"
