@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Object.h"
+#include "engine/core/OperationRegistry.h"
 
 #include <functional>
 #include <memory>
@@ -47,8 +48,13 @@ public:
         return std::unique_ptr<Base>(static_cast<Base*>(o.release()));
     }
 
+    // Named operations of the registered component types.
+    OperationRegistry& Operations() { return operations_; }
+    const OperationRegistry& Operations() const { return operations_; }
+
 private:
     void Add(TypeInfo info);
+    OperationRegistry operations_;
     std::unordered_map<std::string, std::unique_ptr<TypeInfo>> byName_;
     std::unordered_map<std::type_index, const TypeInfo*> byType_;
 };

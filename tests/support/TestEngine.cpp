@@ -1,0 +1,55 @@
+#include "support/TestEngine.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <unistd.h>
+
+namespace velmo::test {
+
+namespace {
+std::atomic<int> tempCounter{0};
+
+void EnsureSdl() {
+    static bool done = [] {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) SDL_Init(SDL_INIT_EVENTS);
+        return true;
+    }();
+    (void)done;
+}
+} // namespace
+
+TempDir::TempDir(const std::string& tag) {
+    path = std::filesystem::temp_directory_path() /
+           ("velmo-test-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(tempCounter++));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+TestEngine::TestEngine(const std::string& fixture, EngineSetupOptions options)
+    : TestEngine(FixtureDir(fixture), std::move(options)) {}
+
+TestEngine::TestEngine(const std::filesystem::path& contentDir, EngineSetupOptions options) {
+    EnsureSdl();
+    LogCapture::Clear();
+    Random::Seed(1234);
+    EngineConfig config;
+    config.contentDir = contentDir;
+    config.dataDir = std::filesystem::temp_directory_path() / "velmo-test-data";
+    config.cacheDir = std::filesystem::temp_directory_path() / "velmo-test-cache";
+    engine_ = std::make_unique<Engine>(config);
+    RegisterEngineTypes(engine_->Types());
+    RegisterGameTypes(engine_->Types());
+    AddEngineModules(*engine_, std::move(options));
+}
+
+TestEngine::~TestEngine() = default;
+
+} // namespace velmo::test
