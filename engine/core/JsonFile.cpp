@@ -23,7 +23,9 @@ bool ParseJson(const std::string& text, nlohmann::json& out, std::string& error)
     if (out.is_discarded()) {
         // Parse again with exceptions only to get the position for the message.
         try {
-            (void)nlohmann::json::parse(text);
+            // GCC does not let a (void) cast silence warn_unused_result.
+            auto again = nlohmann::json::parse(text);
+            (void)again;
         } catch (const nlohmann::json::parse_error& e) {
             error = e.what();
             return false;
