@@ -122,12 +122,13 @@ void TweenManager::RunUpdates(TweenState& t) {
 }
 
 void TweenManager::Finish(TweenState& t) {
+    if (t.finishing) return;
+    t.finishing = true;
     // The last round of an even number of yoyo rounds runs backwards, so it ends at the start value.
     const bool atEnd = !(t.loopType == LoopType::Yoyo && t.loops > 0 && t.loops % 2 == 0);
     if (t.driver) t.driver->ApplyExact(atEnd);
     t.position = t.loops < 0 ? t.position : t.duration * t.loops;
     RunUpdates(t);
-    if (t.dead) return; // an update callback killed it: it has been released already
     t.dead = true;
     RunOnce(std::exchange(t.onComplete, {}));
     RunOnce(std::exchange(t.waiters, {}));
@@ -141,7 +142,7 @@ void TweenManager::Release(TweenState& t) {
 }
 
 void TweenManager::End(TweenState& t, bool complete) {
-    if (t.dead) return;
+    if (t.dead || t.finishing) return;
     Busy busy(*this);
     if (!complete || t.TargetLost()) {
         Release(t);
@@ -177,7 +178,7 @@ bool TweenManager::IsTweening(const Object* target) const {
 }
 
 void TweenManager::Goto(TweenState& t, double seconds) {
-    if (t.dead) return;
+    if (t.dead || t.finishing) return;
     Busy busy(*this);
     if (t.TargetLost()) {
         Release(t);

@@ -36,6 +36,7 @@ struct TweenState {
     bool paused = false;
     bool started = false;
     bool dead = false;
+    bool finishing = false; // applying its end: kills from its own last update callbacks change nothing
     // A deque, so a callback that adds another update callback does not move the one running.
     std::deque<TweenCallback> onUpdate;
     std::vector<TweenCallback> onComplete;
