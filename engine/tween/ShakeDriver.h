@@ -1,18 +1,12 @@
 #pragma once
 #include "engine/core/Vec3.h"
+#include "engine/tween/ShakeSettings.h"
 #include "engine/tween/TweenDriver.h"
 
 #include <functional>
 #include <vector>
 
 namespace velmo {
-
-struct ShakeSettings {
-    Vec3 strength{1, 1, 0}; // largest offset per axis; 0 leaves that axis alone
-    int vibrato = 10;       // direction changes per second
-    float randomness = 90;  // degrees of random turn between two directions (0..180)
-    bool fadeOut = true;    // offsets shrink to nothing toward the end
-};
 
 // Moves a 3D value around its start value through random offsets and back to exactly the start. The offsets
 // are drawn from the engine's Random when the shake starts, so a seed repeats a shake.

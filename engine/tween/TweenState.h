@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
+#include "engine/tween/TweenCallback.h"
 #include "engine/tween/TweenDriver.h"
 
 #include <cstdint>
@@ -12,13 +13,6 @@
 #include <vector>
 
 namespace velmo {
-
-// A callback with an optional owner: once the owner is gone the callback is dropped, never called.
-struct TweenCallback {
-    std::function<void()> fn;
-    Ref<Object> owner;
-    bool OwnerGone() const { return owner.WasAssigned() && !owner.Get(); }
-};
 
 // One tween as the manager keeps it. Reached by code only through Tween handles.
 struct TweenState {

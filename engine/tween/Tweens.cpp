@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/tween/ShakeDriver.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueDriver.h"
 

@@ -2,7 +2,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
-#include "engine/tween/ShakeDriver.h"
+#include "engine/tween/ShakeSettings.h"
 #include "engine/tween/Tween.h"
 
 #include <functional>
