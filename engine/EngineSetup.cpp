@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Platform.h"
+#include "engine/tween/TweenManager.h"
 
 #include <memory>
 
@@ -14,6 +15,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
 
 void AddEngineModules(Engine& engine, EngineSetupOptions options) {
     engine.AddModule(std::make_unique<Platform>(options.window, std::move(options.script)));
+    engine.AddModule(std::make_unique<TweenManager>());
 }
 
 } // namespace velmo
