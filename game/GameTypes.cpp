@@ -2,11 +2,13 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/core/TimeManager.h"
+#include "game/core/VelmoMainManager.h"
 
 namespace velmo {
 
 void RegisterGameTypes(TypeRegistry& types) {
     types.Register<TimeManager>("TimeManager");
+    types.Register<VelmoMainManager>("VelmoMainManager");
 }
 
 } // namespace velmo

@@ -12,10 +12,14 @@ namespace velmo {
 namespace {
 Ref<TimeManager> instance;
 
-float Sane(float v) { return std::isfinite(v) ? std::max(0.0f, v) : 1.0f; }
+float Sane(float v) {
+    return std::isfinite(v) ? std::max(0.0f, v) : 1.0f;
+}
 } // namespace
 
-TimeManager* TimeManager::Existing() { return instance.Get(); }
+TimeManager* TimeManager::Existing() {
+    return instance.Get();
+}
 
 TimeManager& TimeManager::Instance() {
     if (!instance.IsValid()) {
@@ -41,7 +45,9 @@ void TimeManager::SetSecondaryTimeScaleMultiplier(float value) {
     UpdateTimeScale();
 }
 
-void TimeManager::UpdateTimeScale() { Time::timeScale = mainTimeScaleMultiplier * secondaryTimeScaleMultiplier; }
+void TimeManager::UpdateTimeScale() {
+    Time::timeScale = mainTimeScaleMultiplier * secondaryTimeScaleMultiplier;
+}
 
 void TimeManager::Reset() {
     mainTimeScaleMultiplier = secondaryTimeScaleMultiplier = 1;
