@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 
 #include <memory>
@@ -13,7 +14,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
 }
 
 void AddEngineModules(Engine& engine, EngineSetupOptions options) {
-    engine.AddModule(std::make_unique<Platform>(options.window, std::move(options.script)));
+    auto* platform = static_cast<Platform*>(
+        engine.AddModule(std::make_unique<Platform>(options.window, std::move(options.script))));
+    engine.AddModule(std::make_unique<InputSystem>(*platform));
 }
 
 } // namespace velmo

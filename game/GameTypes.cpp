@@ -1,11 +1,12 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/controls/InputManager.h"
 
 namespace velmo {
 
 void RegisterGameTypes(TypeRegistry& types) {
-    (void)types;
+    types.Register<InputManager>("InputManager");
 }
 
 } // namespace velmo
