@@ -44,15 +44,30 @@ bool IsValidTerm(std::string_view term) {
                         [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
+// The next brace pair from `from` with no brace inside: "a { b {m=X}" yields {m=X}. Tag parsers differ on
+// nested or stray braces, so untrusted text is judged by its innermost pairs, which any parser would act on.
+bool NextTag(std::string_view text, size_t from, size_t& open, size_t& close) {
+    open = text.find('{', from);
+    while (open != std::string_view::npos) {
+        size_t end = text.find_first_of("{}", open + 1);
+        if (end == std::string_view::npos) return false;
+        if (text[end] == '}') {
+            close = end;
+            return true;
+        }
+        open = end;
+    }
+    return false;
+}
+
 std::vector<std::string> ActingTagsOf(std::string_view text) {
     std::vector<std::string> tags;
-    size_t i = 0;
-    while ((i = text.find('{', i)) != std::string_view::npos) {
-        size_t end = text.find('}', i + 1);
-        if (end == std::string_view::npos) break;
-        std::string_view inner = text.substr(i + 1, end - i - 1);
-        if (LanguageSource::IsActingTag(inner)) tags.emplace_back(text.substr(i, end - i + 1));
-        i = end + 1;
+    size_t open = 0, close = 0;
+    size_t from = 0;
+    while (NextTag(text, from, open, close)) {
+        if (LanguageSource::IsActingTag(text.substr(open + 1, close - open - 1)))
+            tags.emplace_back(text.substr(open, close - open + 1));
+        from = close + 1;
     }
     return tags;
 }
@@ -229,12 +244,8 @@ std::string LanguageSource::DropActingTags(std::string_view text, const std::vec
                                            int* dropped) {
     std::vector<std::string> left = allowed;
     std::string out;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t open = text.find('{', i);
-        if (open == std::string_view::npos) break;
-        size_t close = text.find('}', open + 1);
-        if (close == std::string_view::npos) break;
+    size_t i = 0, open = 0, close = 0;
+    while (i < text.size() && NextTag(text, i, open, close)) {
         out.append(text.substr(i, close + 1 - i));
         std::string_view inner = text.substr(open + 1, close - open - 1);
         if (IsActingTag(inner)) {
