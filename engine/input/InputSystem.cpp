@@ -19,8 +19,10 @@ InputSystem::InputSystem(Platform& platform) : platform_(platform) {
 InputSystem::~InputSystem() {
     for (InputActionSet* s : sets_)
         s->system_ = nullptr;
-    for (auto& [id, pad] : pads_)
-        if (pad.controller) SDL_GameControllerClose(pad.controller);
+    // SDL may already have shut its pads down (and freed them) when the engine goes.
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+        for (auto& [id, pad] : pads_)
+            if (pad.controller) SDL_GameControllerClose(pad.controller);
 }
 
 InputSystem* InputSystem::Current() {

@@ -227,41 +227,44 @@ TEST(InputLastDevice, PlatformFollowsTheDeviceOnPcAndStaysMobileOnMobile) {
 TEST(InputLastDevice, PadStyleComesFromTheControllerType) {
     // A virtual pad reporting a known vendor and product; SDL derives the controller type from them.
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
-    InputRig rig;
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.vendor_id = 0x054C;
-    desc.product_id = 0x09CC;
-    desc.name = "Test pad";
-    int index = SDL_JoystickAttachVirtualEx(&desc);
-    ASSERT_GE(index, 0) << SDL_GetError();
-    SDL_Event added{};
-    added.type = SDL_CONTROLLERDEVICEADDED;
-    added.cdevice.which = index;
-    Platform::Current()->Inject(added);
-    rig.te->Step();
-    ASSERT_EQ(rig.System().ConnectedPadCount(), 1);
-    SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
-    SDL_Event press{};
-    press.type = SDL_CONTROLLERBUTTONDOWN;
-    press.cbutton.which = id;
-    press.cbutton.button = SDL_CONTROLLER_BUTTON_A;
-    Platform::Current()->Inject(press);
-    rig.te->Step();
-    EXPECT_EQ(rig.System().LastDevice(), InputDevice::Gamepad);
-    EXPECT_STREQ(InputSystem::PadStyleName(rig.Set().LastDeviceStyle()), "PlayStation4");
-    EXPECT_EQ(rig.Manager().GetLastInputPlatform(VelmoMainManager::Platform::Pc),
-              VelmoMainManager::Platform::Playstation);
-    SDL_Event removed{};
-    removed.type = SDL_CONTROLLERDEVICEREMOVED;
-    removed.cdevice.which = id;
-    Platform::Current()->Inject(removed);
-    rig.te->Step();
-    EXPECT_EQ(rig.System().ConnectedPadCount(), 0);
-    SDL_JoystickDetachVirtual(index);
+    int index = -1;
+    {
+        InputRig rig;
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.vendor_id = 0x054C;
+        desc.product_id = 0x09CC;
+        desc.name = "Test pad";
+        index = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        SDL_Event added{};
+        added.type = SDL_CONTROLLERDEVICEADDED;
+        added.cdevice.which = index;
+        Platform::Current()->Inject(added);
+        rig.te->Step();
+        ASSERT_EQ(rig.System().ConnectedPadCount(), 1);
+        SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+        SDL_Event press{};
+        press.type = SDL_CONTROLLERBUTTONDOWN;
+        press.cbutton.which = id;
+        press.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+        Platform::Current()->Inject(press);
+        rig.te->Step();
+        EXPECT_EQ(rig.System().LastDevice(), InputDevice::Gamepad);
+        EXPECT_STREQ(InputSystem::PadStyleName(rig.Set().LastDeviceStyle()), "PlayStation4");
+        EXPECT_EQ(rig.Manager().GetLastInputPlatform(VelmoMainManager::Platform::Pc),
+                  VelmoMainManager::Platform::Playstation);
+        SDL_Event removed{};
+        removed.type = SDL_CONTROLLERDEVICEREMOVED;
+        removed.cdevice.which = id;
+        Platform::Current()->Inject(removed);
+        rig.te->Step();
+        EXPECT_EQ(rig.System().ConnectedPadCount(), 0);
+    }
+    if (index >= 0) SDL_JoystickDetachVirtual(index);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
