@@ -1,7 +1,11 @@
 #include "engine/EngineSetup.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/FieldIO.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/i18n/LanguageSource.h"
+#include "engine/i18n/LocalizationSystem.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenManager.h"
 
@@ -10,11 +14,14 @@
 namespace velmo {
 
 void RegisterEngineTypes(TypeRegistry& types) {
-    (void)types;
+    types.Register<LanguageSource>("LanguageSource");
 }
 
 void AddEngineModules(Engine& engine, EngineSetupOptions options) {
-    engine.AddModule(std::make_unique<Platform>(options.window, std::move(options.script)));
+    auto* platform = static_cast<Platform*>(
+        engine.AddModule(std::make_unique<Platform>(options.window, std::move(options.script))));
+    engine.AddModule(std::make_unique<InputSystem>(*platform));
+    engine.AddModule(std::make_unique<LocalizationSystem>());
     engine.AddModule(std::make_unique<TweenManager>());
 }
 

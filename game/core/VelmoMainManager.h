@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/EnumInfo.h"
 #include "engine/core/Ref.h"
 #include "game/core/SessionData.h"
 
@@ -71,6 +72,17 @@ private:
     static inline bool isIngame = true;
     static inline std::unique_ptr<SessionData> currentSessionData;
     static inline std::optional<Platform> overridePlatform;
+};
+
+template <>
+struct EnumInfo<VelmoMainManager::Platform> {
+    static constexpr std::pair<VelmoMainManager::Platform, const char*> values[] = {
+        {VelmoMainManager::Platform::Pc, "Pc"},
+        {VelmoMainManager::Platform::Playstation, "Playstation"},
+        {VelmoMainManager::Platform::Xbox, "Xbox"},
+        {VelmoMainManager::Platform::NintendoSwitch, "NintendoSwitch"},
+        {VelmoMainManager::Platform::Mobile, "Mobile"},
+    };
 };
 
 } // namespace velmo
