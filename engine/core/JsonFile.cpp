@@ -23,7 +23,9 @@ bool ParseJson(const std::string& text, nlohmann::json& out, std::string& error)
     if (out.is_discarded()) {
         // Parse again with exceptions only to get the position for the message.
         try {
-            (void)nlohmann::json::parse(text);
+            // GCC ignores a (void) cast on a nodiscard result, so keep it in a named value.
+            nlohmann::json unused = nlohmann::json::parse(text);
+            (void)unused;
         } catch (const nlohmann::json::parse_error& e) {
             error = e.what();
             return false;
