@@ -8,9 +8,7 @@
 namespace velmo {
 
 Collider::~Collider() {
-    // Only reached registered when the object was freed without its lifecycle; drop quietly.
-    if (proxyIndex_ >= 0)
-        if (PhysicsWorld* w = PhysicsWorld::Current()) w->RemoveCollider(this, false);
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->Forget(this);
 }
 
 Aabb Collider::Bounds() const {

@@ -7,11 +7,16 @@
 #include "engine/physics/RigidBody.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
 
 namespace velmo {
 
 namespace {
 PhysicsWorld* current = nullptr;
+// Bounds the entries a very tall collider adds and keeps band numbers within the sort key's bytes.
+constexpr uint32_t MAX_BANDS = 4096;
 
 uint64_t PairKey(uint32_t a, uint32_t b) {
     if (a > b) std::swap(a, b);
@@ -25,6 +30,41 @@ uint32_t HighId(uint64_t key) {
 }
 bool Involves(uint64_t key, uint32_t id) {
     return LowId(key) == id || HighId(key) == id;
+}
+
+// Floats as unsigned integers in the same order, for the radix sort.
+uint32_t SortableBits(float f) {
+    uint32_t bits = std::bit_cast<uint32_t>(f);
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+
+// Stable LSD radix sort, a byte per pass; a pass where every key shares the byte is skipped (ids are
+// small, so most of a pair key's bytes are). Linear where std::sort's comparisons cost more than the step.
+template <class T, class KeyFn>
+void RadixSort(std::vector<T>& v, std::vector<T>& scratch, int bytes, KeyFn key) {
+    if (v.size() < 2) return;
+    scratch.resize(v.size());
+    for (int pass = 0; pass < bytes; ++pass) {
+        const int shift = pass * 8;
+        size_t count[256];
+        std::memset(count, 0, sizeof count);
+        for (const T& x : v)
+            ++count[(key(x) >> shift) & 0xFF];
+        if (count[(key(v[0]) >> shift) & 0xFF] == v.size()) continue;
+        size_t sum = 0;
+        for (size_t& c : count) {
+            size_t n = c;
+            c = sum;
+            sum += n;
+        }
+        for (const T& x : v)
+            scratch[count[(key(x) >> shift) & 0xFF]++] = x;
+        v.swap(scratch);
+    }
+}
+
+bool Names(const auto& e, const Collider* c) {
+    return e.a == c || e.b == c;
 }
 } // namespace
 
@@ -57,7 +97,6 @@ void PhysicsWorld::AddCollider(Collider* c) {
     if (c->proxyIndex_ >= 0) return;
     Proxy p;
     p.collider = c;
-    p.ref = Ref<Collider>(c);
     p.id = nextId_++;
     if (nextId_ == 0) nextId_ = 1; // 0 means "not registered"
     c->proxyIndex_ = static_cast<int32_t>(proxies_.size());
@@ -79,24 +118,21 @@ void PhysicsWorld::RemoveCollider(Collider* c, bool reportExits) {
 
     size_t w = 0;
     for (size_t r = 0; r < contacts_.size(); ++r) {
-        Contact& k = contacts_[r];
+        const Contact k = contacts_[r];
         if (!Involves(k.key, id)) {
-            if (w != r) contacts_[w] = std::move(k);
-            ++w;
+            contacts_[w++] = k;
             continue;
         }
         if (!reportExits) continue;
         // An enter of this step that nobody has received yet is dropped together with its exit.
         bool enterUndelivered = false;
-        if (delivering_)
+        if (stepDelivering_)
             for (size_t i = cursor_ + 1; i < events_.size(); ++i)
                 if (Event& e = events_[i]; e.key == k.key && e.phase == Phase::Enter && !e.done) {
                     e.done = true;
                     enterUndelivered = true;
                 }
-        if (!enterUndelivered)
-            pendingExits_.push_back(
-                Event{k.key, std::move(k.a), std::move(k.b), k.trigger, Phase::Exit, false});
+        if (!enterUndelivered) pendingExits_.push_back({k.key, k.a, k.b, k.trigger, Phase::Exit});
     }
     contacts_.resize(w);
 }
@@ -105,25 +141,32 @@ void PhysicsWorld::DeliverExitsOf(Collider* c) {
     std::vector<Event> mine;
     size_t w = 0;
     for (size_t r = 0; r < pendingExits_.size(); ++r) {
-        Event& e = pendingExits_[r];
-        if (e.a.Get() == c || e.b.Get() == c) {
-            mine.push_back(std::move(e));
-        } else {
-            if (w != r) pendingExits_[w] = std::move(e);
-            ++w;
-        }
+        if (Names(pendingExits_[r], c))
+            mine.push_back(pendingExits_[r]);
+        else
+            pendingExits_[w++] = pendingExits_[r];
     }
     pendingExits_.resize(w);
     // Exits of the step being delivered that have not been reached yet must not wait either.
-    if (delivering_)
+    if (stepDelivering_)
         for (size_t i = cursor_ + 1; i < events_.size(); ++i)
-            if (Event& e = events_[i];
-                e.phase == Phase::Exit && !e.done && (e.a.Get() == c || e.b.Get() == c)) {
+            if (Event& e = events_[i]; e.phase == Phase::Exit && !e.done && Names(e, c)) {
                 e.done = true;
                 mine.push_back(e);
             }
+    if (mine.empty()) return;
+    delivering_.push_back(&mine);
     for (Event& e : mine)
-        Deliver(e);
+        if (!e.dead) Deliver(e);
+    delivering_.pop_back();
+}
+
+void PhysicsWorld::Forget(Collider* c) {
+    RemoveCollider(c, false);
+    for (std::vector<Event>* list : delivering_)
+        for (Event& e : *list)
+            if (Names(e, c)) e.done = e.dead = true;
+    std::erase_if(pendingExits_, [c](const Event& e) { return Names(e, c); });
 }
 
 void PhysicsWorld::AddBody(RigidBody* b) {
@@ -157,14 +200,16 @@ void PhysicsWorld::FixedStep(float fixedDelta) {
     FindPairs();
     Diff();
 
-    delivering_ = true;
+    stepDelivering_ = true;
+    delivering_.push_back(&events_);
     for (cursor_ = 0; cursor_ < events_.size(); ++cursor_) {
         Event& e = events_[cursor_];
         if (e.done) continue;
         e.done = true;
         Deliver(e);
     }
-    delivering_ = false;
+    delivering_.pop_back();
+    stepDelivering_ = false;
     events_.clear();
 }
 
@@ -190,50 +235,84 @@ void PhysicsWorld::RefreshProxies() {
 }
 
 void PhysicsWorld::FindPairs() {
+    // Bands about twice the average collider height: most colliders sit in one or two, and a pair is
+    // reported only in the band where the upper of their two bottoms lies, so never twice.
+    float low = 0, high = 0, heights = 0;
+    size_t included = 0;
+    for (const Proxy& p : proxies_) {
+        if (!p.included) continue;
+        const Aabb& b = p.shape.bounds;
+        low = included == 0 ? b.min.y : std::min(low, b.min.y);
+        high = included == 0 ? b.max.y : std::max(high, b.max.y);
+        heights += b.max.y - b.min.y;
+        ++included;
+    }
+    float bandHeight = included ? 2 * heights / static_cast<float>(included) : 1;
+    if (!(bandHeight > 0) || !std::isfinite(bandHeight)) bandHeight = 1;
+    if ((high - low) / bandHeight > MAX_BANDS) bandHeight = (high - low) / MAX_BANDS;
+    auto bandOf = [&](float y) -> uint32_t {
+        float v = (y - low) / bandHeight;
+        if (!(v >= 0)) return 0; // also NaN
+        return v >= MAX_BANDS - 1 ? MAX_BANDS - 1 : static_cast<uint32_t>(v);
+    };
+
+    order_.clear();
+    for (uint32_t i = 0; i < proxies_.size(); ++i) {
+        if (!proxies_[i].included) continue;
+        const Aabb& b = proxies_[i].shape.bounds;
+        const uint32_t first = bandOf(b.min.y), last = bandOf(b.max.y);
+        const uint64_t x = SortableBits(b.min.x);
+        for (uint32_t band = first; band <= last; ++band)
+            order_.push_back({(static_cast<uint64_t>(band) << 32) | x, i, band, first});
+    }
+    RadixSort(order_, orderScratch_, 6, [](const SortItem& s) { return s.key; });
+    sweepBounds_.clear();
     sweep_.clear();
-    for (uint32_t i = 0; i < proxies_.size(); ++i)
-        if (proxies_[i].included) sweep_.push_back({proxies_[i].shape.bounds, i});
-    std::sort(sweep_.begin(), sweep_.end(),
-              [](const Candidate& a, const Candidate& b) { return a.bounds.min.x < b.bounds.min.x; });
+    for (const SortItem& s : order_) {
+        const Proxy& p = proxies_[s.proxy];
+        const Aabb& b = p.shape.bounds;
+        sweepBounds_.push_back({b.min.x, b.max.x, b.min.y, b.max.y, s.band});
+        sweep_.push_back({p.collider->gameObject(), p.body, s.proxy, p.id, s.firstBand, p.shape.exactBounds,
+                          p.collider->isTrigger});
+    }
 
     found_.clear();
-    const size_t n = sweep_.size();
+    const size_t n = sweepBounds_.size();
+    const SweepBounds* bounds = sweepBounds_.data();
     for (size_t i = 0; i < n; ++i) {
-        const Aabb& a = sweep_[i].bounds;
-        for (size_t j = i + 1; j < n && sweep_[j].bounds.min.x < a.max.x; ++j) {
-            const Aabb& b = sweep_[j].bounds;
-            if (a.min.y >= b.max.y || b.min.y >= a.max.y) continue;
-            const Proxy& pa = proxies_[sweep_[i].proxy];
-            const Proxy& pb = proxies_[sweep_[j].proxy];
-            if (pa.collider->gameObject() == pb.collider->gameObject()) continue;
-            if (pa.body && pa.body == pb.body) continue;
-            if (!ColliderShape::Overlaps(pa.shape, pb.shape)) continue;
-            found_.push_back({PairKey(pa.id, pb.id), pa.id < pb.id ? sweep_[i].proxy : sweep_[j].proxy,
-                              pa.id < pb.id ? sweep_[j].proxy : sweep_[i].proxy,
-                              pa.collider->isTrigger || pb.collider->isTrigger});
+        const SweepBounds a = bounds[i];
+        for (size_t j = i + 1; j < n && bounds[j].band == a.band && bounds[j].minX < a.maxX; ++j) {
+            if (a.minY >= bounds[j].maxY || bounds[j].minY >= a.maxY) continue;
+            const Candidate& ca = sweep_[i];
+            const Candidate& cb = sweep_[j];
+            if (std::max(ca.firstBand, cb.firstBand) != a.band) continue;
+            if (ca.object == cb.object || (ca.body && ca.body == cb.body)) continue;
+            if (!(ca.exact && cb.exact) &&
+                !ColliderShape::Overlaps(proxies_[ca.proxy].shape, proxies_[cb.proxy].shape))
+                continue;
+            const bool aFirst = ca.id < cb.id;
+            found_.push_back({PairKey(ca.id, cb.id), aFirst ? ca.proxy : cb.proxy,
+                              aFirst ? cb.proxy : ca.proxy, ca.trigger || cb.trigger});
         }
     }
-    std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.key < b.key; });
+    RadixSort(found_, foundScratch_, 8, [](const Found& f) { return f.key; });
 }
 
 void PhysicsWorld::Diff() {
     events_.clear();
-    for (Event& e : pendingExits_)
-        events_.push_back(std::move(e));
+    events_.insert(events_.end(), pendingExits_.begin(), pendingExits_.end());
     pendingExits_.clear();
     enters_.clear();
     stays_.clear();
     nextContacts_.clear();
 
     auto enter = [this](const Found& f) {
-        const Proxy& a = proxies_[f.proxyA];
-        const Proxy& b = proxies_[f.proxyB];
-        nextContacts_.push_back({f.key, a.ref, b.ref, f.trigger});
-        enters_.push_back({f.key, a.ref, b.ref, f.trigger, Phase::Enter, false});
+        Collider* a = proxies_[f.proxyA].collider;
+        Collider* b = proxies_[f.proxyB].collider;
+        nextContacts_.push_back({f.key, a, b, f.trigger});
+        enters_.push_back({f.key, a, b, f.trigger, Phase::Enter});
     };
-    auto exit = [this](Contact& k) {
-        events_.push_back({k.key, std::move(k.a), std::move(k.b), k.trigger, Phase::Exit, false});
-    };
+    auto exit = [this](const Contact& k) { events_.push_back({k.key, k.a, k.b, k.trigger, Phase::Exit}); };
 
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < found_.size()) {
@@ -246,44 +325,33 @@ void PhysicsWorld::Diff() {
             exit(contacts_[i++]);
             enter(found_[j++]);
         } else {
-            Contact& k = contacts_[i++];
+            const Contact& k = contacts_[i++];
             ++j;
-            stays_.push_back({k.key, k.a, k.b, k.trigger, Phase::Stay, false});
-            nextContacts_.push_back(std::move(k));
+            stays_.push_back({k.key, k.a, k.b, k.trigger, Phase::Stay});
+            nextContacts_.push_back(k);
         }
     }
-    for (Event& e : enters_)
-        events_.push_back(std::move(e));
-    for (Event& e : stays_)
-        events_.push_back(std::move(e));
+    events_.insert(events_.end(), enters_.begin(), enters_.end());
+    events_.insert(events_.end(), stays_.begin(), stays_.end());
     contacts_.swap(nextContacts_);
 }
 
 void PhysicsWorld::Deliver(Event& e) {
-    {
-        Collider* a = e.a.Get();
-        Collider* b = e.b.Get();
-        if (!a || !b) return;
-        // Enters and stays are for colliders still in the world under the same registration.
-        if (e.phase != Phase::Exit && (a->physicsId_ != LowId(e.key) || b->physicsId_ != HighId(e.key)))
-            return;
-    }
+    // Enters and stays are for colliders still in the world under the same registration.
+    if (e.phase != Phase::Exit && (e.a->physicsId_ != LowId(e.key) || e.b->physicsId_ != HighId(e.key)))
+        return;
     // Once begun, an event reaches both objects even if a callback disables either collider; only a
     // freed collider stops it.
     for (int side = 0; side < 2; ++side) {
-        Collider* first = side == 0 ? e.a.Get() : e.b.Get();
-        if (!first) return;
-        const size_t count = first->gameObject()->Components().size();
+        Collider* self = side == 0 ? e.a : e.b;
+        Collider* other = side == 0 ? e.b : e.a;
+        const size_t count = self->gameObject()->Components().size();
         for (size_t i = 0; i < count; ++i) {
-            Collider* a = e.a.Get();
-            Collider* b = e.b.Get();
-            if (!a || !b) return;
-            Collider& self = side == 0 ? *a : *b;
-            Collider& other = side == 0 ? *b : *a;
-            const auto& components = self.gameObject()->Components();
+            if (e.dead) return;
+            const auto& components = self->gameObject()->Components();
             if (i >= components.size()) break;
             Component* c = components[i].get();
-            if (c->IsActiveAndEnabled()) Call(*c, e.phase, e.trigger, other);
+            if (c->IsActiveAndEnabled()) Call(*c, e.phase, e.trigger, *other);
         }
     }
 }

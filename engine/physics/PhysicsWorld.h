@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/EngineModule.h"
-#include "engine/core/Ref.h"
 #include "engine/physics/ColliderShape.h"
 
 #include <cstdint>
@@ -15,7 +14,8 @@ class GameObject;
 class RigidBody;
 
 // The contacts of the 2D world. Each fixed step (after every FixedUpdate): move the bodies by their
-// velocity, find the overlapping collider pairs from the current world positions (sort and sweep on x),
+// velocity, find the overlapping collider pairs from the current world positions (sort and sweep on x within
+// horizontal bands a few colliders tall, so a crowded room costs what its neighbours cost),
 // diff them against the previous step, then deliver the step's events in this order: exits left over from
 // colliders disabled since the last step, then exits, enters and stays of this step.
 //
@@ -46,29 +46,49 @@ private:
 
     enum class Phase : uint8_t { Enter, Stay, Exit };
 
+    // Raw collider pointers are safe here: a collider leaves every list (or marks its events dead) in its
+    // destructor, before its memory goes. That keeps shared handles out of the per-step loops.
     struct Proxy {
         Collider* collider = nullptr;
-        Ref<Collider> ref;
         uint32_t id = 0;
         const RigidBody* body = nullptr; // the attached body for this step
         bool included = false;           // takes part in this step
         ColliderShape shape;
     };
     struct Contact {
-        uint64_t key = 0;   // the two registration ids, lower first
-        Ref<Collider> a, b; // a has the lower registration id
+        uint64_t key = 0;      // the two registration ids, lower first
+        Collider* a = nullptr; // the lower id
+        Collider* b = nullptr;
         bool trigger = false;
     };
     struct Event {
         uint64_t key = 0;
-        Ref<Collider> a, b; // a has the lower registration id
+        Collider* a = nullptr;
+        Collider* b = nullptr;
         bool trigger = false;
         Phase phase = Phase::Enter;
-        bool done = false;
+        bool done = false; // delivered or dropped
+        bool dead = false; // a collider of it was freed
+    };
+    struct SortItem {
+        uint64_t key; // band, then left edge
+        uint32_t proxy;
+        uint32_t band;
+        uint32_t firstBand;
+    };
+    // The sweep reads only these in its inner loop; the rest of a candidate sits in `Candidate`.
+    struct SweepBounds {
+        float minX, maxX, minY, maxY;
+        uint32_t band;
     };
     struct Candidate {
-        Aabb bounds;
+        const GameObject* object;
+        const RigidBody* body;
         uint32_t proxy;
+        uint32_t id;
+        uint32_t firstBand;
+        bool exact;
+        bool trigger;
     };
     struct Found {
         uint64_t key;
@@ -81,6 +101,8 @@ private:
     void RemoveCollider(Collider* c, bool reportExits);
     // Delivers at once the exits still waiting that name this collider: it is about to be freed.
     void DeliverExitsOf(Collider* c);
+    // The collider's memory is going: nothing may reach it any more.
+    void Forget(Collider* c);
     void AddBody(RigidBody* b);
     void RemoveBody(RigidBody* b);
 
@@ -97,14 +119,18 @@ private:
     std::unordered_map<const GameObject*, RigidBody*> bodyByObject_;
 
     std::vector<Contact> contacts_; // sorted by key
+    std::vector<SortItem> order_, orderScratch_;
+    std::vector<SweepBounds> sweepBounds_;
     std::vector<Candidate> sweep_;
-    std::vector<Found> found_;
+    std::vector<Found> found_, foundScratch_;
     std::vector<Contact> nextContacts_;
     std::vector<Event> events_;
     std::vector<Event> enters_, stays_;
     std::vector<Event> pendingExits_;
-    bool delivering_ = false;
-    size_t cursor_ = 0;
+    // Every event list being delivered right now (the step's, and exits flushed from inside it).
+    std::vector<std::vector<Event>*> delivering_;
+    size_t cursor_ = 0; // in events_, while the step delivers
+    bool stepDelivering_ = false;
 };
 
 } // namespace velmo
