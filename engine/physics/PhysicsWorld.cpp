@@ -342,7 +342,7 @@ void PhysicsWorld::Deliver(Event& e) {
         return;
     // Once begun, an event reaches both objects even if a callback disables either collider; only a
     // freed collider stops it.
-    for (int side = 0; side < 2; ++side) {
+    for (int side = 0; side < 2 && !e.dead; ++side) {
         Collider* self = side == 0 ? e.a : e.b;
         Collider* other = side == 0 ? e.b : e.a;
         const size_t count = self->gameObject()->Components().size();

@@ -15,14 +15,17 @@ class RigidBody;
 
 // The contacts of the 2D world. Each fixed step (after every FixedUpdate): move the bodies by their
 // velocity, find the overlapping collider pairs from the current world positions (sort and sweep on x within
-// horizontal bands a few colliders tall, so a crowded room costs what its neighbours cost),
+// horizontal bands about two colliders tall, so a crowded room costs what each collider's neighbours cost),
 // diff them against the previous step, then deliver the step's events in this order: exits left over from
-// colliders disabled since the last step, then exits, enters and stays of this step.
+// colliders disabled since the last step, then this step's exits, enters and stays (each group in the order
+// the colliders entered the world). An event goes to the first collider's object, then the other's.
 //
 // Events are collected before any is delivered, so a callback that moves, enables, disables, activates,
-// destroys or adds colliders changes what the next step finds, never the list being delivered. A collider
-// disabled by a callback gets no further enter or stay in this step; an enter it had not yet received is
-// dropped with its exit. Only active and enabled components receive events.
+// destroys or adds colliders changes what the next step finds, never the list being delivered. An event
+// under way still reaches both objects; a collider disabled by a callback gets no later enter or stay in
+// this step, and an enter it had not yet received is dropped together with its exit. A collider freed by a
+// callback (a scene unloaded at once) ends every event naming it. Only active and enabled components
+// receive events.
 class PhysicsWorld : public EngineModule {
 public:
     PhysicsWorld();
