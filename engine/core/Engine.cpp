@@ -144,7 +144,6 @@ void Engine::Step(float unscaledDelta) {
         if (Component* c = live_[i]; c && c->started_ && c->updateFromFrame_ <= frame) c->LateUpdate();
     CompactLive();
 
-    frame_->Clear(0xFF000000u);
     for (auto& m : modules_)
         m->Render(*frame_);
 

@@ -36,7 +36,7 @@ struct EngineConfig {
 //   5. routines waiting a frame, seconds or a predicate
 //   6. modules: AfterRoutines (tweens)
 //   7. LateUpdate
-//   8. modules: Render into the frame
+//   8. modules: Render into the frame (the renderer clears it; without one it stays as it was)
 //   9. end-of-frame routines
 //  10. queued destroys
 //  11. one step of the scene operations (async loads and unloads, their completions)

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/FieldIO.h" // Register<T> instantiates T::Fields with the reader
 #include "engine/core/Object.h"
 #include "engine/core/OperationRegistry.h"
 

@@ -29,6 +29,8 @@ struct TempDir {
 class TestEngine {
 public:
     explicit TestEngine(const std::string& fixture = "core", EngineSetupOptions options = {});
+    explicit TestEngine(const char* fixture, EngineSetupOptions options = {})
+        : TestEngine(std::string(fixture), std::move(options)) {}
     explicit TestEngine(const std::filesystem::path& contentDir, EngineSetupOptions options = {});
     ~TestEngine();
 

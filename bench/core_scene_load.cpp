@@ -1,0 +1,66 @@
+// Loading a scene file of 2,000 objects (parse, build, resolve references, wake).
+#include "engine/EngineSetup.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FieldIO.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TypeRegistry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace velmo;
+namespace fs = std::filesystem;
+
+namespace {
+struct Marker : Component {
+    float weight = 0;
+    std::string label;
+    Ref<GameObject> link;
+    template <class V>
+    void Fields(V& v) {
+        v("weight", weight);
+        v("label", label);
+        v("link", link);
+    }
+};
+
+fs::path WritePack(int objects) {
+    fs::path dir = fs::temp_directory_path() / "velmo-bench-scene";
+    fs::create_directories(dir / "Scenes");
+    std::ofstream(dir / "content.json") << R"({"format": 1, "firstScene": "Big"})";
+    std::ofstream out(dir / "Scenes" / "Big.json");
+    out << R"({"format": 1, "objects": [)";
+    for (int i = 0; i < objects; i += 4) {
+        // A root with three children, one of which refers back to the root.
+        out << (i ? "," : "") << R"({"name": "R)" << i << R"(", "position": [)" << i << R"(, 1],
+            "components": [{"type": "Marker", "weight": 1.5, "label": "root"}], "children": [
+              {"name": "A", "components": [{"type": "Marker", "link": {"objectRef": "R)" << i << R"("}}]},
+              {"name": "B", "scale": [2, 2]}, {"name": "C", "active": false}]})";
+    }
+    out << "]}";
+    return dir;
+}
+} // namespace
+
+static void BM_LoadScene2000Objects(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    EngineConfig config;
+    config.contentDir = WritePack(static_cast<int>(state.range(0)));
+    Engine engine(config);
+    RegisterEngineTypes(engine.Types());
+    engine.Types().Register<Marker>("Marker");
+    for (auto _ : state) {
+        Scene* s = engine.Scenes().LoadScene("Big");
+        benchmark::DoNotOptimize(s);
+        state.PauseTiming();
+        engine.Scenes().UnloadScene(s);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadScene2000Objects)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
