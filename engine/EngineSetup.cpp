@@ -1,5 +1,7 @@
 #include "engine/EngineSetup.h"
 
+#include "engine/audio/AudioRegistration.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Platform.h"
@@ -9,11 +11,12 @@
 namespace velmo {
 
 void RegisterEngineTypes(TypeRegistry& types) {
-    (void)types;
+    RegisterAudioTypes(types);
 }
 
 void AddEngineModules(Engine& engine, EngineSetupOptions options) {
     engine.AddModule(std::make_unique<Platform>(options.window, std::move(options.script)));
+    engine.AddModule(std::make_unique<AudioSystem>());
 }
 
 } // namespace velmo
