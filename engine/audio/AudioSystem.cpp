@@ -424,7 +424,8 @@ void AudioSystem::EndFrame() {
         s->timelineMs += dtMs;
         if (s->state == AudioPlaybackState::Stopping) {
             s->fade -= static_cast<float>(dtMs / 1000.0 / s->def->fadeOut);
-            if (s->fade <= 0) Stop(*s, AudioStopMode::Immediate);
+            // Float steps of dt / fadeOut may leave a crumb above zero on the last frame.
+            if (s->fade <= 1e-4f) Stop(*s, AudioStopMode::Immediate);
         }
     }
     sounding_.erase(std::remove_if(sounding_.begin(), sounding_.end(),
