@@ -11,8 +11,8 @@ using AudioVoiceId = uint32_t;  // 0: none (no free voice)
 
 struct AudioVoiceSettings {
     bool loop = false;
-    float gain = 1;  // 0..1 after every volume, bus and distance factor
-    float pan = 0;   // -1 left .. 1 right
+    float gain = 1; // 0..1 after every volume, bus and distance factor
+    float pan = 0;  // -1 left .. 1 right
     bool paused = false;
 };
 

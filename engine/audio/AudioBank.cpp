@@ -37,7 +37,8 @@ void AudioBank::OnLoaded(LoadContext& ctx) {
         if (!StartsWith(e.path, "event:/") || e.path.size() <= 7) fail("field 'path' must be \"event:/...\"");
         if (!paths.insert(e.path).second) fail("the path is used by two events");
         auto guid = AudioGuid::Parse(e.id);
-        if (!guid || guid->IsNull()) fail("field 'id' must be 32 hex digits (dashes and braces allowed), not zero");
+        if (!guid || guid->IsNull())
+            fail("field 'id' must be 32 hex digits (dashes and braces allowed), not zero");
         if (!ids.insert(*guid).second) fail("the id is used by two events");
         e.guid = *guid;
         if (e.sounds.empty()) fail("field 'sounds' must name at least one sound");

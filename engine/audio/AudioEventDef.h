@@ -12,15 +12,15 @@ class AudioClip;
 
 // One event of a bank: what plays when an instance of it starts.
 struct AudioEventDef {
-    std::string id;   // AudioGuid text
-    std::string path; // "event:/..."
+    std::string id;                  // AudioGuid text
+    std::string path;                // "event:/..."
     std::vector<std::string> sounds; // resource paths of the variants
     bool loop = false;
     std::string bus = "bus:/";
     float volume = 1;
     float fadeOut = 0; // seconds of fade when stopped with fade-out allowed
     bool spatial = false;
-    float minDistance = 1; // full volume up to here
+    float minDistance = 1;  // full volume up to here
     float maxDistance = 20; // silent from here
     std::vector<AudioParameterDef> parameters;
 

@@ -135,8 +135,8 @@ void AudioSystem::ReadNextBank() {
         std::shared_ptr<const AudioEventDef> shared(bank, &def);
         auto [e, fresh] = events_.try_emplace(def.guid, shared);
         if (!fresh && e->second->bankName != name)
-            Log::Warning("Audio: event id {} of bank '{}' is already loaded from bank '{}'", def.guid.ToString(),
-                         name, e->second->bankName);
+            Log::Warning("Audio: event id {} of bank '{}' is already loaded from bank '{}'",
+                         def.guid.ToString(), name, e->second->bankName);
         eventBankByPath_.try_emplace(def.path, name);
     }
     for (auto& [path, id] : bank->stringIds) {
@@ -316,7 +316,7 @@ void AudioSystem::Release(AudioInstanceState& s) {
 
 float AudioSystem::BusGain(const std::string& bus) const {
     float gain = BusVolume(MASTER_BUS);
-    for (size_t slash = bus.find('/', 5); ; slash = bus.find('/', slash + 1)) {
+    for (size_t slash = bus.find('/', 5);; slash = bus.find('/', slash + 1)) {
         std::string prefix = slash == std::string::npos ? bus : bus.substr(0, slash);
         if (prefix != MASTER_BUS) {
             auto it = busVolumes_.find(prefix);
@@ -345,7 +345,8 @@ void AudioSystem::ComputeMix(const AudioInstanceState& s, float& gain, float& pa
         float dy = s.position.y - listener_.y;
         float d = std::sqrt(dx * dx + dy * dy);
         float range = s.maxDistance - s.minDistance;
-        float attenuation = d <= s.minDistance ? 1 : (range > 0 ? Clamp01(1 - (d - s.minDistance) / range) : 0);
+        float attenuation =
+            d <= s.minDistance ? 1 : (range > 0 ? Clamp01(1 - (d - s.minDistance) / range) : 0);
         gain *= attenuation;
         pan = s.maxDistance > 0 ? std::clamp(dx / s.maxDistance, -1.0f, 1.0f) : 0;
     }

@@ -92,7 +92,8 @@ public:
     void Release(AudioInstanceState& s);
 
     // For AudioSource: a voice of the clip (loading its sample data now if needed); 0 when none is free.
-    AudioVoiceId PlaySource(AudioSource& source, const std::shared_ptr<AudioClip>& clip, bool loop, float volume);
+    AudioVoiceId PlaySource(AudioSource& source, const std::shared_ptr<AudioClip>& clip, bool loop,
+                            float volume);
     void StopVoice(AudioVoiceId voice);
 
     // Gain and pan an instance would sound with now (volumes, parameters, buses, fade, distance).

@@ -6,8 +6,8 @@ namespace velmo {
 
 std::string RecordingAudioBackend::Call::Text() const {
     if (op == "Play")
-        return fmt::format("Play voice={} sample={} loop={} gain={:.3f} pan={:.3f}{}", voice, name, loop, gain,
-                           pan, paused ? " paused" : "");
+        return fmt::format("Play voice={} sample={} loop={} gain={:.3f} pan={:.3f}{}", voice, name, loop,
+                           gain, pan, paused ? " paused" : "");
     if (op == "SetVoice") return fmt::format("SetVoice voice={} gain={:.3f} pan={:.3f}", voice, gain, pan);
     if (op == "SetPaused") return fmt::format("SetPaused voice={} paused={}", voice, paused);
     if (op == "Stop") return fmt::format("Stop voice={}", voice);

@@ -64,7 +64,7 @@ private:
     std::vector<Channel> channels_;
     int nextChannel_ = 0;
     uint32_t generation_ = 0;
-    AudioFinishQueue ended_;      // channel numbers, from the audio thread
+    AudioFinishQueue ended_; // channel numbers, from the audio thread
     std::vector<AudioVoiceId> silentEnded_;
     AudioVoiceId nextSilentVoice_ = 1;
     std::vector<uint32_t> scratch_;

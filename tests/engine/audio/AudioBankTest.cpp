@@ -83,42 +83,56 @@ TEST(AudioBanks, BadBanksAreRejectedByNameAndCountAsDone) {
         std::ofstream(dir.path / "Resources" / "Audio" / "Test" / "Fake.wav") << "not a wave file";
         std::ofstream(dir.path / "Resources" / "Audio" / "Notes.txt") << "words";
     }
-    const std::string ok = R"("id": "99999999-0000-0000-0000-000000000009", "path": "event:/X", "sounds": ["Audio/Test/Blip"])";
+    const std::string ok =
+        R"("id": "99999999-0000-0000-0000-000000000009", "path": "event:/X", "sounds": ["Audio/Test/Blip"])";
     struct Case {
         const char* name;
         std::string json;
         const char* error;
     };
     const Case cases[] = {
-        {"BadId", R"({"type": "AudioBank", "events": [{"id": "12-34", "path": "event:/X", "sounds": ["Audio/Test/Blip"]}]})",
+        {"BadId",
+         R"({"type": "AudioBank", "events": [{"id": "12-34", "path": "event:/X", "sounds": ["Audio/Test/Blip"]}]})",
          "event 'event:/X': field 'id' must be 32 hex digits"},
-        {"ZeroId", R"({"type": "AudioBank", "events": [{"id": "00000000000000000000000000000000", "path": "event:/X", "sounds": ["Audio/Test/Blip"]}]})",
+        {"ZeroId",
+         R"({"type": "AudioBank", "events": [{"id": "00000000000000000000000000000000", "path": "event:/X", "sounds": ["Audio/Test/Blip"]}]})",
          "not zero"},
-        {"TwoIds", "{\"type\": \"AudioBank\", \"events\": [{" + ok + "}, {" + ok + "}]}", "used by two events"},
-        {"NoPath", R"({"type": "AudioBank", "events": [{"id": "99999999000000000000000000000009", "path": "Music/X", "sounds": ["Audio/Test/Blip"]}]})",
+        {"TwoIds", "{\"type\": \"AudioBank\", \"events\": [{" + ok + "}, {" + ok + "}]}",
+         "used by two events"},
+        {"NoPath",
+         R"({"type": "AudioBank", "events": [{"id": "99999999000000000000000000000009", "path": "Music/X", "sounds": ["Audio/Test/Blip"]}]})",
          "field 'path' must be \"event:/...\""},
-        {"NoSounds", R"({"type": "AudioBank", "events": [{"id": "99999999000000000000000000000009", "path": "event:/X", "sounds": []}]})",
+        {"NoSounds",
+         R"({"type": "AudioBank", "events": [{"id": "99999999000000000000000000000009", "path": "event:/X", "sounds": []}]})",
          "at least one sound"},
-        {"MissingSound", R"({"type": "AudioBank", "events": [{"id": "99999999000000000000000000000009", "path": "event:/X", "sounds": ["Audio/Test/Nope"]}]})",
+        {"MissingSound",
+         R"({"type": "AudioBank", "events": [{"id": "99999999000000000000000000000009", "path": "event:/X", "sounds": ["Audio/Test/Nope"]}]})",
          "sound 'Audio/Test/Nope'"},
-        {"FakeWav", R"({"type": "AudioBank", "events": [{"id": "99999999000000000000000000000009", "path": "event:/X", "sounds": ["Audio/Test/Fake"]}]})",
+        {"FakeWav",
+         R"({"type": "AudioBank", "events": [{"id": "99999999000000000000000000000009", "path": "event:/X", "sounds": ["Audio/Test/Fake"]}]})",
          "not a WAV file"},
-        {"TextSound", R"({"type": "AudioBank", "events": [{"id": "99999999000000000000000000000009", "path": "event:/X", "sounds": ["Audio/Notes"]}]})",
+        {"TextSound",
+         R"({"type": "AudioBank", "events": [{"id": "99999999000000000000000000000009", "path": "event:/X", "sounds": ["Audio/Notes"]}]})",
          "is not a sound file"},
         {"BadBus", "{\"type\": \"AudioBank\", \"events\": [{" + ok + ", \"bus\": \"SFX\"}]}", "field 'bus'"},
         {"BadBusList", R"({"type": "AudioBank", "buses": ["bus:/SFX/"]})", "bus 'bus:/SFX/'"},
-        {"Distances", "{\"type\": \"AudioBank\", \"events\": [{" + ok + ", \"minDistance\": 5, \"maxDistance\": 5}]}",
+        {"Distances",
+         "{\"type\": \"AudioBank\", \"events\": [{" + ok + ", \"minDistance\": 5, \"maxDistance\": 5}]}",
          "0 <= min < max"},
-        {"Default", "{\"type\": \"AudioBank\", \"events\": [{" + ok +
-                        R"(, "parameters": [{"name": "Volume", "default": 2, "drives": "gain"}]}]})",
+        {"Default",
+         "{\"type\": \"AudioBank\", \"events\": [{" + ok +
+             R"(, "parameters": [{"name": "Volume", "default": 2, "drives": "gain"}]}]})",
          "parameter 'Volume': 'default' is outside min..max"},
-        {"Curve", "{\"type\": \"AudioBank\", \"events\": [{" + ok +
-                      R"(, "parameters": [{"name": "P", "curve": [[1, 1], [0, 0]]}]}]})",
+        {"Curve",
+         "{\"type\": \"AudioBank\", \"events\": [{" + ok +
+             R"(, "parameters": [{"name": "P", "curve": [[1, 1], [0, 0]]}]}]})",
          "'curve' points must be sorted"},
-        {"Drives", "{\"type\": \"AudioBank\", \"events\": [{" + ok +
-                       R"(, "parameters": [{"name": "P", "drives": "pitch"}]}]})",
+        {"Drives",
+         "{\"type\": \"AudioBank\", \"events\": [{" + ok +
+             R"(, "parameters": [{"name": "P", "drives": "pitch"}]}]})",
          "unknown value 'pitch'"},
-        {"Strings", R"({"type": "AudioBank", "strings": {"event:/X": "xyz"}})", "strings: 'event:/X' has a bad id"},
+        {"Strings", R"({"type": "AudioBank", "strings": {"event:/X": "xyz"}})",
+         "strings: 'event:/X' has a bad id"},
         {"UnknownField", "{\"type\": \"AudioBank\", \"events\": [{" + ok + ", \"pitch\": 2}]}",
          "unknown field 'pitch'"},
         {"NotABank", R"({"type": "Template", "object": {"name": "A"}})", "is not an AudioBank"},
@@ -141,7 +155,8 @@ TEST(AudioBanks, BadBanksAreRejectedByNameAndCountAsDone) {
         EXPECT_NE(LogCapture::Lines()[static_cast<size_t>(line)].text.find(c.error), std::string::npos)
             << c.name << ": " << LogCapture::Lines()[static_cast<size_t>(line)].text;
     }
-    EXPECT_TRUE(LogCapture::Contains(LogLevel::Error, "Audio: cannot load bank 'Missing': resource 'Audio/Banks/Missing' not found"));
+    EXPECT_TRUE(LogCapture::Contains(
+        LogLevel::Error, "Audio: cannot load bank 'Missing': resource 'Audio/Banks/Missing' not found"));
 }
 
 TEST(AudioBanks, GuidTextForms) {

@@ -73,7 +73,8 @@ TEST(AudioEvents, InstanceLifecycle) {
     EXPECT_EQ(music.PlaybackState(), AudioPlaybackState::Stopped);
     music.Start();
     ASSERT_EQ(r.rec->Count("Play"), 1);
-    EXPECT_EQ(r.rec->LastCall("Play")->Text(), "Play voice=1 sample=Audio/Test/Tone loop=true gain=0.500 pan=0.000");
+    EXPECT_EQ(r.rec->LastCall("Play")->Text(),
+              "Play voice=1 sample=Audio/Test/Tone loop=true gain=0.500 pan=0.000");
     EXPECT_TRUE(music.IsPlaying());
 
     // Paused: the voice pauses and the timeline holds.
@@ -200,11 +201,8 @@ TEST(AudioBuses, VolumesMultiplyDownTheBusTree) {
         float blip, step, tone;
     };
     const Case cases[] = {
-        {1, 1, 1, 1, 1, 1, 0.5f},
-        {0.5f, 1, 1, 1, 0.5f, 0.5f, 0.25f},
-        {1, 0.5f, 0.5f, 1, 0.5f, 0.25f, 0.5f},
-        {1, 1, 1, 0, 1, 1, 0},
-        {1, -3, 1, 1, 0, 0, 0.5f},
+        {1, 1, 1, 1, 1, 1, 0.5f}, {0.5f, 1, 1, 1, 0.5f, 0.5f, 0.25f}, {1, 0.5f, 0.5f, 1, 0.5f, 0.25f, 0.5f},
+        {1, 1, 1, 0, 1, 1, 0},    {1, -3, 1, 1, 0, 0, 0.5f},
     };
     for (const Case& c : cases) {
         master.SetVolume(c.master);
@@ -257,8 +255,9 @@ TEST(AudioParameters, GainFollowsAndVariantPicksAtStart) {
         float gain;
     };
     const StepCase steps[] = {
-        {1, 0, "Audio/Test/StepA", 0.5f}, {2, 1, "Audio/Test/StepB", 1},      {2.4f, 0.5f, "Audio/Test/StepB", 0.75f},
-        {9, 1, "Audio/Test/StepB", 1},    {0, 1, "Audio/Test/StepA", 1},
+        {1, 0, "Audio/Test/StepA", 0.5f},        {2, 1, "Audio/Test/StepB", 1},
+        {2.4f, 0.5f, "Audio/Test/StepB", 0.75f}, {9, 1, "Audio/Test/StepB", 1},
+        {0, 1, "Audio/Test/StepA", 1},
     };
     for (const StepCase& c : steps) {
         AudioEventInstance step = r.audio->CreateInstance("event:/SFX/Step");
