@@ -80,6 +80,12 @@ void AudioEventInstance::SetDistanceRange(float minDistance, float maxDistance) 
     state_->maxDistance = maxDistance;
 }
 
+void AudioEventInstance::AttachTo(GameObject* object) {
+    if (!Owner(state_)) return;
+    state_->attached = Ref<GameObject>(object);
+    if (object) state_->position = object->transform.Position();
+}
+
 AudioPlaybackState AudioEventInstance::PlaybackState() const {
     return Owner(state_) ? state_->state : AudioPlaybackState::Stopped;
 }

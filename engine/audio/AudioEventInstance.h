@@ -39,6 +39,8 @@ public:
     void Set3DPosition(Vec3 position);
     Vec3 Position() const;
     void SetDistanceRange(float minDistance, float maxDistance);
+    // The position follows the object each frame until it is gone (null: stays where it is).
+    void AttachTo(GameObject* object);
 
     AudioPlaybackState PlaybackState() const;
     bool IsPlaying() const { return PlaybackState() != AudioPlaybackState::Stopped; }

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioEventDef.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vec3.h"
 
 #include <cstdint>
@@ -25,6 +27,7 @@ struct AudioInstanceState {
     float volume = 1;
     std::vector<std::pair<std::string, float>> parameters;
     Vec3 position;
+    Ref<GameObject> attached; // position follows it each frame while it exists
     float minDistance = 1;
     float maxDistance = 20;
     float fade = 1; // 1 while playing, down to 0 while stopping

@@ -30,7 +30,7 @@ public:
     bool IsPlaying() const { return voice_ != 0; }
     // A new clip stops the old one.
     void SetClip(std::shared_ptr<AudioClip> newClip);
-    void SetVolume(float v) { volume = v < 0 ? 0 : v; }
+    void SetVolume(float v) { volume = v > 0 ? v : 0; }
     // Takes effect at the next Play.
     void SetLoop(bool l) { loop = l; }
 

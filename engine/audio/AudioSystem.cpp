@@ -20,8 +20,9 @@ namespace {
 AudioSystem* g_current = nullptr;
 std::atomic<uint64_t> g_serial{0};
 
+// NaN counts as silence.
 float Clamp01(float v) {
-    return v < 0 ? 0 : (v > 1 ? 1 : v);
+    return v > 0 ? (v < 1 ? v : 1) : 0;
 }
 } // namespace
 
@@ -129,7 +130,7 @@ void AudioSystem::ReadNextBank() {
     for (auto& b : bank->buses)
         busVolumes_.try_emplace(b, 1.0f);
     for (auto& def : bank->events) {
-        const_cast<AudioEventDef&>(def).bankName = name;
+        def.bankName = name;
         busVolumes_.try_emplace(def.bus, 1.0f);
         // The bank asset lives as long as any description of its events.
         std::shared_ptr<const AudioEventDef> shared(bank, &def);
@@ -421,6 +422,7 @@ void AudioSystem::EndFrame() {
 
     const double dtMs = static_cast<double>(Time::unscaledDeltaTime) * 1000.0;
     for (auto& s : sounding_) {
+        if (GameObject* go = s->attached.Get()) s->position = go->transform.Position();
         if (s->state == AudioPlaybackState::Stopped || s->paused) continue;
         s->timelineMs += dtMs;
         if (s->state == AudioPlaybackState::Stopping) {

@@ -88,20 +88,21 @@ TEST(AudioSources, PlayStopLoopAndTheListenerVolume) {
     EXPECT_FALSE(src->IsPlaying());
     src->Play();
     ASSERT_TRUE(src->IsPlaying());
-    auto* play = r.rec->LastCall("Play");
-    EXPECT_EQ(play->Text(), "Play voice=1 sample=Audio/Test/Blip loop=false gain=0.500 pan=0.000");
+    ASSERT_NE(r.rec->LastCall("Play"), nullptr);
+    const RecordingAudioBackend::Call play = *r.rec->LastCall("Play"); // a copy: the record grows
+    EXPECT_EQ(play.Text(), "Play voice=1 sample=Audio/Test/Blip loop=false gain=0.500 pan=0.000");
     EXPECT_EQ(r.rec->SampleLoads("Audio/Test/Blip"), 1) << "decoded at the first play";
 
     r.audio->SetListenerVolume(0.5f);
     src->SetVolume(0.8f);
     r.te.Step();
-    EXPECT_NEAR(r.rec->Voice(play->voice)->gain, 0.4f, 1e-4);
+    EXPECT_NEAR(r.rec->Voice(play.voice)->gain, 0.4f, 1e-4);
     r.audio->SetListenerVolume(7);
     r.te.Step();
-    EXPECT_NEAR(r.rec->Voice(play->voice)->gain, 0.8f, 1e-4);
+    EXPECT_NEAR(r.rec->Voice(play.voice)->gain, 0.8f, 1e-4);
 
     // Played out.
-    r.rec->Finish(play->voice);
+    r.rec->Finish(play.voice);
     r.te.Step();
     EXPECT_FALSE(src->IsPlaying());
 

@@ -316,6 +316,21 @@ TEST(AudioSpatial, DistanceAttenuatesAndPansFromTheListener) {
     r.te.Step();
     EXPECT_NEAR(r.Gain(step), 0.25f, 1e-4);
 
+    // Attached to an object, the sound follows it until the object is gone.
+    GameObject* walker = r.te.Scenes().CreateGameObject("Walker");
+    walker->transform.SetPosition({-1, 0, 0});
+    step.AttachTo(walker);
+    r.te.Step();
+    EXPECT_NEAR(r.Gain(step), 0.75f, 1e-4);
+    EXPECT_LT(r.VoiceOf(step)->pan, 0);
+    walker->transform.SetPosition({-2, 0, 0});
+    r.te.Step();
+    EXPECT_NEAR(r.Gain(step), 0.5f, 1e-4);
+    r.te.engine().Destroy(walker);
+    r.te.Step(2);
+    EXPECT_NEAR(r.Gain(step), 0.5f, 1e-4);
+    EXPECT_EQ(step.Position(), (Vec3{-2, 0, 0}));
+
     // Position means nothing to a 2D event.
     AudioEventInstance blip = r.audio->CreateInstance("event:/SFX/Blip");
     blip.Set3DPosition({100, 0, 0});
