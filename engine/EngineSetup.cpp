@@ -3,19 +3,29 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FieldIO.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/i18n/LanguageSource.h"
+#include "engine/i18n/LocalizationSystem.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/tween/TweenManager.h"
 
 #include <memory>
 
 namespace velmo {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    types.Register<LanguageSource>("LanguageSource");
     RegisterAudioTypes(types);
 }
 
 void AddEngineModules(Engine& engine, EngineSetupOptions options) {
-    engine.AddModule(std::make_unique<Platform>(options.window, std::move(options.script)));
+    auto* platform = static_cast<Platform*>(
+        engine.AddModule(std::make_unique<Platform>(options.window, std::move(options.script))));
+    engine.AddModule(std::make_unique<InputSystem>(*platform));
+    engine.AddModule(std::make_unique<LocalizationSystem>());
+    engine.AddModule(std::make_unique<TweenManager>());
     engine.AddModule(std::make_unique<AudioSystem>());
 }
 
