@@ -1,5 +1,7 @@
 #include "engine/EngineSetup.h"
 
+#include "engine/audio/AudioRegistration.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/TypeRegistry.h"
@@ -22,6 +24,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Register<BoxCollider>("BoxCollider");
     types.Register<PolygonCollider>("PolygonCollider");
     types.Register<RigidBody>("RigidBody");
+    RegisterAudioTypes(types);
 }
 
 // Frame order of the modules' phases: events, input, physics, tweens (see Engine.h).
@@ -32,6 +35,7 @@ void AddEngineModules(Engine& engine, EngineSetupOptions options) {
     engine.AddModule(std::make_unique<LocalizationSystem>());
     engine.AddModule(std::make_unique<PhysicsWorld>());
     engine.AddModule(std::make_unique<TweenManager>());
+    engine.AddModule(std::make_unique<AudioSystem>());
 }
 
 } // namespace velmo

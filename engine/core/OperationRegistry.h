@@ -90,7 +90,8 @@ private:
     }
 
     template <class T, class... A, size_t... I>
-    static void Call(T& t, void (T::*fn)(A...), std::span<const OpValue> values, std::index_sequence<I...>) {
+    static void Call(T& t, void (T::*fn)(A...), [[maybe_unused]] std::span<const OpValue> values,
+                     std::index_sequence<I...>) {
         (t.*fn)(Get<A>(values[I])...);
     }
 

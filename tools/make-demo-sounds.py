@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Generates the demo sounds and banks (mono 22050 Hz, 16-bit WAV), and the sounds of the audio tests.
+
+    tools/make-demo-sounds.py            writes content/Resources/Audio/{Demo,Banks}
+    tools/make-demo-sounds.py --tests    also writes tests/fixtures/audio-basic/Resources/Audio/Test
+
+Only the standard library; the output is the same on every run (fixed seed, ids derived from paths).
+"""
+
+import json
+import math
+import random
+import struct
+import sys
+import uuid
+import wave
+from pathlib import Path
+
+RATE = 22050
+ROOT = Path(__file__).resolve().parent.parent
+ID_NAMESPACE = uuid.UUID("6f1d3c2a-8b4e-4d7a-9c15-3e2f0a7b9d41")
+
+
+def write_wav(path, samples):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(s * 32767)))) for s in samples)
+    with wave.open(str(path), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(frames)
+    print(f"{path.relative_to(ROOT)}: {len(samples) / RATE:.2f} s")
+
+
+def tone(freq, seconds, amp, attack=0.005, release=0.02):
+    n = int(seconds * RATE)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        env = min(1.0, t / attack if attack else 1.0, (seconds - t) / release if release else 1.0)
+        out.append(amp * env * math.sin(2 * math.pi * freq * t))
+    return out
+
+
+def music_loop():
+    # Two bars of a soft arpeggio over a low drone; ends where it starts so the loop does not click.
+    notes = [220.0, 277.18, 329.63, 440.0, 329.63, 277.18, 246.94, 329.63]
+    step = 0.25
+    total = int(len(notes) * step * RATE)
+    out = [0.0] * total
+    for k, f in enumerate(notes):
+        start = int(k * step * RATE)
+        for i, s in enumerate(tone(f, step, 0.28, attack=0.01, release=0.12)):
+            out[start + i] += s
+    for i in range(total):
+        out[i] += 0.12 * math.sin(2 * math.pi * 110.0 * i / RATE)
+    return out
+
+
+def blip():
+    n = int(0.12 * RATE)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        f = 880.0 if t < 0.05 else 1320.0
+        out.append(0.45 * math.exp(-t * 18) * math.sin(2 * math.pi * f * t))
+    return out
+
+
+def footstep(brightness, rng):
+    # A short noise thump; brightness is how much of the raw noise passes the low-pass.
+    n = int(0.09 * RATE)
+    out, low = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        low += brightness * (rng.uniform(-1, 1) - low)
+        out.append(0.7 * math.exp(-t * 45) * low)
+    return out
+
+
+def event_id(path):
+    return str(uuid.uuid5(ID_NAMESPACE, path))
+
+
+def write_json(path, data):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(data, indent=2) + "\n")
+    print(f"{path.relative_to(ROOT)}")
+
+
+def demo():
+    audio = ROOT / "content" / "Resources" / "Audio"
+    rng = random.Random(7)
+    write_wav(audio / "Demo" / "MusicLoop.wav", music_loop())
+    write_wav(audio / "Demo" / "MenuBlip.wav", blip())
+    write_wav(audio / "Demo" / "StepTile.wav", footstep(0.6, rng))
+    write_wav(audio / "Demo" / "StepGrass.wav", footstep(0.15, rng))
+
+    events = [
+        {
+            "id": event_id("event:/Music/Demo"),
+            "path": "event:/Music/Demo",
+            "sounds": ["Audio/Demo/MusicLoop"],
+            "loop": True,
+            "bus": "bus:/MUSIC",
+            "volume": 0.6,
+            "fadeOut": 1.0,
+            "parameters": [{"name": "Volume", "default": 1, "min": 0, "max": 1, "drives": "gain"}],
+        },
+        {
+            "id": event_id("event:/SFX/Generic/SFX_Menu_Select"),
+            "path": "event:/SFX/Generic/SFX_Menu_Select",
+            "sounds": ["Audio/Demo/MenuBlip"],
+            "bus": "bus:/SFX",
+        },
+        {
+            "id": event_id("event:/SFX/Footstep"),
+            "path": "event:/SFX/Footstep",
+            "sounds": ["Audio/Demo/StepTile", "Audio/Demo/StepGrass"],
+            "bus": "bus:/SFX",
+            "spatial": True,
+            "minDistance": 0,
+            "maxDistance": 4,
+            "parameters": [
+                {"name": "Surface", "default": 1, "min": 0, "max": 6, "drives": "variant", "variantBase": 1},
+                {"name": "OnRun", "default": 0, "min": 0, "max": 1, "drives": "gain",
+                 "curve": [[0, 0.8], [1, 1]]},
+                {"name": "Volume", "default": 1, "min": 0, "max": 1, "drives": "gain"},
+            ],
+        },
+    ]
+    banks = audio / "Banks"
+    write_json(banks / "Master.json", {"type": "AudioBank", "buses": ["bus:/SFX", "bus:/MUSIC", "bus:/AMBN"]})
+    write_json(banks / "Demo.json", {"type": "AudioBank", "events": events})
+    write_json(banks / "Master.strings.json",
+               {"type": "AudioBank", "strings": {e["path"]: e["id"] for e in events}})
+
+
+def tests():
+    audio = ROOT / "tests" / "fixtures" / "audio-basic" / "Resources" / "Audio" / "Test"
+    rng = random.Random(11)
+    # A steady tone that loops without a click: a whole number of periods (441 Hz, 0.5 s).
+    write_wav(audio / "Tone.wav", [0.5 * math.sin(2 * math.pi * 441.0 * i / RATE) for i in range(RATE // 2)])
+    write_wav(audio / "Blip.wav", tone(1000.0, 0.1, 0.6, attack=0.002, release=0.01))
+    write_wav(audio / "StepA.wav", footstep(0.6, rng))
+    write_wav(audio / "StepB.wav", footstep(0.15, rng))
+
+
+if __name__ == "__main__":
+    demo()
+    if "--tests" in sys.argv[1:]:
+        tests()
