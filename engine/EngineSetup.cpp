@@ -3,17 +3,40 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/AnimationClip.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/AnimatorSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PixelPerfectCamera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
 
 #include <memory>
 
 namespace velmo {
 
 void RegisterEngineTypes(TypeRegistry& types) {
-    (void)types;
+    types.Register<Sprite>("Sprite");
+    types.Register<SpriteSheet>("SpriteSheet");
+    types.Register<Material>("Material");
+    types.Register<AnimationClip>("AnimationClip");
+    types.Register<AnimatorController>("AnimatorController");
+    types.Register<SpriteRenderer>("SpriteRenderer");
+    types.Register<Animator>("Animator");
+    types.Register<Camera>("Camera");
+    types.Register<PixelPerfectCamera>("PixelPerfectCamera");
+    types.Register<ParticleSystem>("ParticleSystem");
 }
 
 void AddEngineModules(Engine& engine, EngineSetupOptions options) {
     engine.AddModule(std::make_unique<Platform>(options.window, std::move(options.script)));
+    engine.AddModule(std::make_unique<AnimatorSystem>());
+    engine.AddModule(std::make_unique<Renderer>(engine.GetResources()));
 }
 
 } // namespace velmo

@@ -23,7 +23,8 @@ bool ParseJson(const std::string& text, nlohmann::json& out, std::string& error)
     if (out.is_discarded()) {
         // Parse again with exceptions only to get the position for the message.
         try {
-            (void)nlohmann::json::parse(text);
+            auto reparsed = nlohmann::json::parse(text);
+            (void)reparsed;
         } catch (const nlohmann::json::parse_error& e) {
             error = e.what();
             return false;
