@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 namespace velmo {
@@ -87,7 +88,7 @@ void BlitAxisAligned(FrameBuffer& frame, const Texture& tex, PixelRect rect, con
         const uint32_t* src = tex.Row(rect.y + rows[static_cast<size_t>(y - fy0)]) + rect.x;
         uint32_t* dst = frame.Pixels() + static_cast<size_t>(y) * frame.Width() + fx0;
         for (int i = 0; i < n; ++i)
-            Over(dst[i], mod(src[col[i]]));
+            if (const uint32_t t = src[col[i]]) Over(dst[i], mod(t)); // premultiplied: 0 is fully clear
     }
 }
 
@@ -121,7 +122,30 @@ void BlitGeneral(FrameBuffer& frame, const Texture& tex, PixelRect rect, const T
 
 template <class Mod>
 void BlitWith(FrameBuffer& frame, const Texture& tex, PixelRect rect, const TexelToFrame& m, Mod mod) {
-    if (std::fabs(m.duy) < 1e-6f && std::fabs(m.dvx) < 1e-6f)
+    const bool aligned = std::fabs(m.duy) < 1e-6f && std::fabs(m.dvx) < 1e-6f;
+    // Modulate each texel once, not once per frame pixel, when the sprite is drawn at least as large as
+    // its texels (a zoomed pixel-art sprite covers each texel with several frame pixels).
+    const float covered = std::fabs(m.dux * m.dvy - m.duy * m.dvx);
+    if constexpr (!std::is_same_v<Mod, Plain>) {
+        if (covered >= 1.0f) {
+            thread_local Texture scratch(1, 1);
+            if (scratch.Width() < rect.w || scratch.Height() < rect.h)
+                scratch = Texture(std::max(scratch.Width(), rect.w), std::max(scratch.Height(), rect.h));
+            for (int y = 0; y < rect.h; ++y) {
+                const uint32_t* src = tex.Row(rect.y + y) + rect.x;
+                uint32_t* dst = scratch.Pixels() + static_cast<size_t>(y) * scratch.Width();
+                for (int x = 0; x < rect.w; ++x)
+                    dst[x] = src[x] ? mod(src[x]) : 0;
+            }
+            const PixelRect local{0, 0, rect.w, rect.h};
+            if (aligned)
+                BlitAxisAligned(frame, scratch, local, m, Plain{});
+            else
+                BlitGeneral(frame, scratch, local, m, Plain{});
+            return;
+        }
+    }
+    if (aligned)
         BlitAxisAligned(frame, tex, rect, m, mod);
     else
         BlitGeneral(frame, tex, rect, m, mod);
