@@ -147,10 +147,12 @@ void ParticleSystem::Simulate(float dt) {
 
     if (emitting_) {
         double from = time_, to = time_ + dt;
+        double emitting = dt; // the part of the step spent emitting, for the rate
         int wraps = 0;
-        while (to >= duration && emitting_) {
+        while (to >= duration) {
             EmitBurstsIn(from, duration);
             if (!looping) {
+                emitting = std::max(0.0, static_cast<double>(duration) - time_);
                 emitting_ = false;
                 break;
             }
@@ -159,9 +161,8 @@ void ParticleSystem::Simulate(float dt) {
             if (++wraps >= MAX_WRAPS_PER_STEP) to = 0;
         }
         if (emitting_) EmitBurstsIn(from, to);
-        time_ = to;
-        // Rate emission over the part of the step the system was emitting.
-        rateCarry_ += rateOverTime * static_cast<double>(dt);
+        time_ = emitting_ ? to : duration;
+        rateCarry_ += rateOverTime * emitting;
         const int n = static_cast<int>(std::floor(rateCarry_));
         rateCarry_ -= n;
         if (n > 0) Emit(n);
