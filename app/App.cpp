@@ -157,6 +157,7 @@ int RunApp(const AppOptions& o) {
     config.referenceWidth = manifest.width;
     config.referenceHeight = manifest.height;
     config.headless = o.headless;
+    config.appVersion = VELMO_VERSION;
     std::error_code ec;
     fs::create_directories(config.dataDir, ec);
     if (ec) {

@@ -1,7 +1,15 @@
 #include "engine/EngineSetup.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/FieldIO.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/i18n/LanguageSource.h"
+#include "engine/i18n/LocalizationSystem.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PolygonCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Animator.h"
@@ -15,12 +23,17 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/tween/TweenManager.h"
 
 #include <memory>
 
 namespace velmo {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    types.Register<LanguageSource>("LanguageSource");
+    types.Register<BoxCollider>("BoxCollider");
+    types.Register<PolygonCollider>("PolygonCollider");
+    types.Register<RigidBody>("RigidBody");
     types.Register<Sprite>("Sprite");
     types.Register<SpriteSheet>("SpriteSheet");
     types.Register<Material>("Material");
@@ -33,8 +46,14 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Register<ParticleSystem>("ParticleSystem");
 }
 
+// Frame order of the modules' phases: events, input, physics, tweens, animators, the frame (see Engine.h).
 void AddEngineModules(Engine& engine, EngineSetupOptions options) {
-    engine.AddModule(std::make_unique<Platform>(options.window, std::move(options.script)));
+    auto* platform = static_cast<Platform*>(
+        engine.AddModule(std::make_unique<Platform>(options.window, std::move(options.script))));
+    engine.AddModule(std::make_unique<InputSystem>(*platform));
+    engine.AddModule(std::make_unique<LocalizationSystem>());
+    engine.AddModule(std::make_unique<PhysicsWorld>());
+    engine.AddModule(std::make_unique<TweenManager>());
     engine.AddModule(std::make_unique<AnimatorSystem>());
     engine.AddModule(std::make_unique<Renderer>(engine.GetResources()));
 }

@@ -1,11 +1,18 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/controls/InputManager.h"
+#include "game/core/MapNodeCanvas.h"
+#include "game/core/TimeManager.h"
+#include "game/core/VelmoMainManager.h"
 
 namespace velmo {
 
 void RegisterGameTypes(TypeRegistry& types) {
-    (void)types;
+    types.Register<InputManager>("InputManager");
+    types.Register<MapNodeCanvas>("MapNodeCanvas");
+    types.Register<TimeManager>("TimeManager");
+    types.Register<VelmoMainManager>("VelmoMainManager");
 }
 
 } // namespace velmo

@@ -24,6 +24,7 @@ struct EngineConfig {
     int referenceWidth = 640;
     int referenceHeight = 360;
     bool headless = true;
+    std::string appVersion = "0.0.0"; // the application's version, stamped into saves
 };
 
 // Owns the services and runs the frame. One engine exists at a time (Engine::Get()).

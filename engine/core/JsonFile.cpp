@@ -23,8 +23,7 @@ bool ParseJson(const std::string& text, nlohmann::json& out, std::string& error)
     if (out.is_discarded()) {
         // Parse again with exceptions only to get the position for the message.
         try {
-            auto reparsed = nlohmann::json::parse(text);
-            (void)reparsed;
+            nlohmann::json again = nlohmann::json::parse(text);
         } catch (const nlohmann::json::parse_error& e) {
             error = e.what();
             return false;

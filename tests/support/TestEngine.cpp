@@ -42,14 +42,22 @@ TestEngine::TestEngine(const std::filesystem::path& contentDir, EngineSetupOptio
     Random::Seed(1234);
     EngineConfig config;
     config.contentDir = contentDir;
-    config.dataDir = std::filesystem::temp_directory_path() / "velmo-test-data";
-    config.cacheDir = std::filesystem::temp_directory_path() / "velmo-test-cache";
+    // One folder per test process: ctest runs tests side by side.
+    const std::string tag = std::to_string(::getpid());
+    config.dataDir = std::filesystem::temp_directory_path() / ("velmo-test-data-" + tag);
+    config.cacheDir = std::filesystem::temp_directory_path() / ("velmo-test-cache-" + tag);
     engine_ = std::make_unique<Engine>(config);
     RegisterEngineTypes(engine_->Types());
     RegisterGameTypes(engine_->Types());
     AddEngineModules(*engine_, std::move(options));
 }
 
-TestEngine::~TestEngine() = default;
+TestEngine::~TestEngine() {
+    auto data = engine_->Config().dataDir, cache = engine_->Config().cacheDir;
+    engine_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+    std::filesystem::remove_all(cache, ec);
+}
 
 } // namespace velmo::test

@@ -1,6 +1,8 @@
 #include "support/Probe.h"
 #include "support/TestEngine.h"
 
+#include "engine/core/KeptSingleton.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -182,4 +184,33 @@ TEST_F(CoreLifecycle, TemplatesInstantiateWithTheirOwnReferences) {
     EXPECT_EQ(a->GetComponent<Probe>()->other.Get(), a->Find("Bulb"));
     EXPECT_EQ(b->GetComponent<Probe>()->other.Get(), b->Find("Bulb"));
     EXPECT_EQ(te.Scenes().Instantiate("Templates/Missing"), nullptr);
+}
+
+namespace {
+template <SingletonPolicy P> struct Manager : Component {
+    void Awake() override { won = KeptSingleton<Manager>::Claim(this, P); }
+    void OnDestroy() override { KeptSingleton<Manager>::Release(this); }
+    bool won = false;
+};
+} // namespace
+
+TEST_F(CoreLifecycle, KeptSingletonsFirstOrLastWinsAndSurviveLoads) {
+    using First = Manager<SingletonPolicy::FirstWins>;
+    using Last = Manager<SingletonPolicy::LastWins>;
+    te.Scenes().LoadScene("Empty");
+    auto* f1 = te.Scenes().CreateGameObject("F1")->AddComponent<First>();
+    auto* l1 = te.Scenes().CreateGameObject("L1")->AddComponent<Last>();
+    te.Scenes().LoadScene("Lifecycle"); // both kept
+    auto* f2 = te.Scenes().CreateGameObject("F2")->AddComponent<First>();
+    auto* l2 = te.Scenes().CreateGameObject("L2")->AddComponent<Last>();
+    EXPECT_TRUE(f1->won);
+    EXPECT_FALSE(f2->won);
+    EXPECT_TRUE(l2->won);
+    te.Step();
+    EXPECT_EQ(KeptSingleton<First>::Get(), f1);
+    EXPECT_EQ(KeptSingleton<Last>::Get(), l2);
+    EXPECT_EQ(te.Scenes().Find("F2"), nullptr);
+    EXPECT_EQ(te.Scenes().Find("L1"), nullptr);
+    EXPECT_EQ(te.Scenes().Find("L2")->GetScene(), te.Scenes().KeptScene());
+    (void)l1;
 }
