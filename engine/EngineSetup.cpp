@@ -13,6 +13,18 @@
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/AnimationClip.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/AnimatorSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PixelPerfectCamera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/tween/TweenManager.h"
 
 #include <memory>
@@ -25,9 +37,19 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Register<PolygonCollider>("PolygonCollider");
     types.Register<RigidBody>("RigidBody");
     RegisterAudioTypes(types);
+    types.Register<Sprite>("Sprite");
+    types.Register<SpriteSheet>("SpriteSheet");
+    types.Register<Material>("Material");
+    types.Register<AnimationClip>("AnimationClip");
+    types.Register<AnimatorController>("AnimatorController");
+    types.Register<SpriteRenderer>("SpriteRenderer");
+    types.Register<Animator>("Animator");
+    types.Register<Camera>("Camera");
+    types.Register<PixelPerfectCamera>("PixelPerfectCamera");
+    types.Register<ParticleSystem>("ParticleSystem");
 }
 
-// Frame order of the modules' phases: events, input, physics, tweens (see Engine.h).
+// Frame order of the modules' phases: events, input, physics, tweens, animators, the frame (see Engine.h).
 void AddEngineModules(Engine& engine, EngineSetupOptions options) {
     auto* platform = static_cast<Platform*>(
         engine.AddModule(std::make_unique<Platform>(options.window, std::move(options.script))));
@@ -36,6 +58,8 @@ void AddEngineModules(Engine& engine, EngineSetupOptions options) {
     engine.AddModule(std::make_unique<PhysicsWorld>());
     engine.AddModule(std::make_unique<TweenManager>());
     engine.AddModule(std::make_unique<AudioSystem>());
+    engine.AddModule(std::make_unique<AnimatorSystem>());
+    engine.AddModule(std::make_unique<Renderer>(engine.GetResources()));
 }
 
 } // namespace velmo

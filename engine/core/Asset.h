@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Object.h"
 
+#include <memory>
 #include <string>
 
 namespace velmo {
@@ -19,6 +20,16 @@ public:
     template <class V> void Fields(V&) {}
     // After its fields are read; throw ContentError to reject the asset.
     virtual void OnLoaded(LoadContext&) {}
+    // A named part of this asset: the path "Sheets/Boy#walk_0" asks the asset "Sheets/Boy" for "walk_0".
+    virtual std::shared_ptr<Asset> FindSubAsset(const std::string& /*name*/) { return nullptr; }
+
+protected:
+    // For copies made at run time (a renderer's private material keeps the name it was made from).
+    void CopyIdentityFrom(const Asset& other) {
+        path_ = other.path_;
+        name_ = other.name_;
+        typeInfo_ = other.typeInfo_;
+    }
 
 private:
     friend class Resources;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <typeindex>
 
 namespace velmo {
 
@@ -77,6 +78,24 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view pathView, std::stri
     if (!IsSafePath(path)) return fail("Refused resource path '" + path + "'");
     if (auto it = cache_.find(path); it != cache_.end()) return it->second;
 
+    if (auto hash = path.find('#'); hash != std::string::npos) {
+        const std::string part = path.substr(hash + 1);
+        auto whole = LoadAsset(std::string_view(path).substr(0, hash), errorOut);
+        if (!whole) return nullptr;
+        auto sub = part.empty() ? nullptr : whole->FindSubAsset(part);
+        if (!sub) return fail("Resource '" + path.substr(0, hash) + "' has no part '" + part + "'");
+        if (sub->path_.empty()) {
+            sub->path_ = path;
+            sub->name_ = part;
+        }
+        if (!sub->typeInfo_) {
+            const Asset& a = *sub;
+            sub->typeInfo_ = types_.Find(std::type_index(typeid(a)));
+        }
+        cache_[path] = sub;
+        return sub;
+    }
+
     fs::path file = FindFile(path);
     if (file.empty()) {
         if (errorOut) *errorOut = "resource '" + path + "' not found";
@@ -93,6 +112,10 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view pathView, std::stri
     if (!asset) return fail("Resource '" + path + "': " + (error.empty() ? "could not be loaded" : error));
     asset->path_ = path;
     asset->name_ = fs::path(path).filename().string();
+    if (!asset->typeInfo_) {
+        const Asset& a = *asset;
+        asset->typeInfo_ = types_.Find(std::type_index(typeid(a)));
+    }
     cache_[path] = asset;
     return asset;
 }

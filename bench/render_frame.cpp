@@ -1,0 +1,91 @@
+// One software frame at 640x360: 300 sprites of 32x48 frame pixels, sorted over several orders and
+// depths, half of them mirrored, most tinted or faded, under a pixel-perfect camera.
+#include "engine/EngineSetup.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/PixelPerfectCamera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace velmo;
+
+namespace {
+
+struct RenderBench {
+    Engine engine;
+    Renderer* renderer = nullptr;
+
+    static EngineConfig Config() {
+        EngineConfig c;
+        c.contentDir = VELMO_CONTENT_DIR;
+        return c;
+    }
+
+    RenderBench(int sprites, bool tinted) : engine(Config()) {
+        Log::SetConsoleEnabled(false);
+        RegisterEngineTypes(engine.Types());
+        AddEngineModules(engine, {});
+        renderer = engine.GetModule<Renderer>();
+        Random::Seed(42);
+        SceneManager& scenes = engine.Scenes();
+        GameObject* camGo = scenes.CreateGameObject("Main Camera");
+        camGo->transform.localPosition = {0, 0, -10};
+        camGo->AddComponent<Camera>()->backgroundColor = {0.5f, 0.7f, 0.9f, 1};
+        auto* ppc = camGo->AddComponent<PixelPerfectCamera>();
+        ppc->assetsPPU = 16;
+        ppc->refResolutionX = 320;
+        ppc->refResolutionY = 180;
+        auto sprite = engine.GetResources().Load<Sprite>("Sprites/Boy#walk_1");
+        for (int i = 0; i < sprites; ++i) {
+            GameObject* go = scenes.CreateGameObject("Sprite");
+            go->transform.localPosition = {Random::Range(-10.0f, 10.0f), Random::Range(-6.0f, 4.5f),
+                                           static_cast<float>(Random::Range(0, 4))};
+            auto* sr = go->AddComponent<SpriteRenderer>();
+            sr->sprite = sprite;
+            sr->sortingOrder = Random::Range(-3, 4);
+            sr->flipX = i % 2 == 1;
+            if (tinted) {
+                if (i % 3 == 0) sr->color = {1, 1, 1, Random::Range(0.3f, 0.9f)};       // faded
+                if (i % 3 == 1) sr->color = {1, Random::Range(0.4f, 1.0f), 0.6f, 1};    // tinted
+                if (i % 3 == 2) sr->color = {0.8f, 0.8f, 1, Random::Range(0.5f, 1.0f)}; // both
+            }
+        }
+        engine.Step(1.0f / 60.0f);
+    }
+};
+
+} // namespace
+
+static void BM_RenderFrame(benchmark::State& state) {
+    RenderBench b(static_cast<int>(state.range(0)), state.range(1) != 0);
+    FrameBuffer& frame = b.engine.Frame();
+    for (auto _ : state) {
+        b.renderer->Render(frame);
+        benchmark::DoNotOptimize(frame.Pixels());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_RenderFrame)
+    ->ArgNames({"sprites", "tinted"})
+    ->Args({300, 1})
+    ->Args({300, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+// The whole engine frame around it (animators, particles and everything else that runs).
+static void BM_EngineFrameWith300Sprites(benchmark::State& state) {
+    RenderBench b(300, true);
+    for (auto _ : state)
+        b.engine.Step(1.0f / 60.0f);
+}
+BENCHMARK(BM_EngineFrameWith300Sprites)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
