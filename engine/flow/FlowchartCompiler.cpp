@@ -207,18 +207,20 @@ void FlowchartCompiler::ReadBlocks(Flowchart& fc, const nlohmann::json& j, const
                 const nlohmann::json& cj = (*cs)[c];
                 std::string pre = blockWhere[b] + ": command " + std::to_string(c);
                 std::string type = TypeOf(cj, pre, "command");
+                const int itemId = assign(ReadItemId(cj, ctx, pre));
+                const std::string where = pre + " '" + type + "' (item " + std::to_string(itemId) + ")";
                 const TypeInfo* info = nullptr;
                 auto cmd = types.Create<Command>(type, &info);
                 if (!cmd) {
-                    if (types.Find(type)) throw ContentError(pre + ": type '" + type + "' is not a command");
-                    throw ContentError(pre + ": unknown command type '" + type + "'");
+                    if (types.Find(type))
+                        throw ContentError(where + ": type '" + type + "' is not a command");
+                    throw ContentError(where + ": unknown command type '" + type + "'");
                 }
                 cmd->typeInfo_ = info;
                 cmd->block_ = &block;
                 cmd->flowchart_ = &fc;
                 cmd->index_ = static_cast<int>(c);
-                cmd->itemId_ = assign(ReadItemId(cj, ctx, pre));
-                std::string where = pre + " '" + type + "' (item " + std::to_string(cmd->itemId_) + ")";
+                cmd->itemId_ = itemId;
                 FieldReader cr(cj, ctx, where);
                 cr.Allow("type");
                 cr.Allow("itemId");
