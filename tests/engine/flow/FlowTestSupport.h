@@ -70,12 +70,19 @@ inline void ResetTestCommands() {
 // A content pack written to a temp folder, so a test keeps its scene beside its assertions.
 class FlowPack {
 public:
-    explicit FlowPack(const std::map<std::string, std::string>& scenes) : dir_("flow") {
+    explicit FlowPack(const std::map<std::string, std::string>& scenes,
+                      const std::map<std::string, std::string>& resources = {})
+        : dir_("flow") {
         std::ofstream(dir_.path / "content.json") << R"({"format": 1, "firstScene": "Main"})";
         std::filesystem::create_directories(dir_.path / "Scenes");
         std::filesystem::create_directories(dir_.path / "Resources");
         for (auto& [name, text] : scenes)
             std::ofstream(dir_.path / "Scenes" / (name + ".json")) << text;
+        for (auto& [path, text] : resources) {
+            auto file = dir_.path / "Resources" / (path + ".json");
+            std::filesystem::create_directories(file.parent_path());
+            std::ofstream(file) << text;
+        }
     }
     const std::filesystem::path& Path() const { return dir_.path; }
 
@@ -87,7 +94,9 @@ private:
 struct FlowWorld {
     FlowPack pack;
     TestEngine te;
-    explicit FlowWorld(const std::map<std::string, std::string>& scenes) : pack(scenes), te(pack.Path()) {
+    explicit FlowWorld(const std::map<std::string, std::string>& scenes,
+                       const std::map<std::string, std::string>& resources = {})
+        : pack(scenes, resources), te(pack.Path()) {
         ResetTestCommands();
         te.Types().Register<TestAsync>("TestAsync");
         te.Types().Register<TestCondition>("TestCondition");
