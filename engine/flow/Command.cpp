@@ -1,5 +1,6 @@
 #include "engine/flow/Command.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/flow/Block.h"
@@ -63,7 +64,11 @@ void Command::ContinueAfter(float scaledSeconds) {
         Continue();
         return;
     }
-    flowchart_->StartRoutine(WaitThenContinue(scaledSeconds, MakeContinuation()));
+    if (!flowchart_->StartRoutine(WaitThenContinue(scaledSeconds, MakeContinuation()))) {
+        // An inactive flowchart runs no routines; hanging the block forever would be worse.
+        Log::Warning("{}: the flowchart is inactive, so the wait ends at once", Where());
+        Continue();
+    }
 }
 
 void Command::StopParentBlock() {
