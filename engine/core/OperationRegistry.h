@@ -91,6 +91,7 @@ private:
 
     template <class T, class... A, size_t... I>
     static void Call(T& t, void (T::*fn)(A...), std::span<const OpValue> values, std::index_sequence<I...>) {
+        (void)values; // unused by operations without arguments
         (t.*fn)(Get<A>(values[I])...);
     }
 

@@ -5,6 +5,7 @@
 #include "engine/core/FieldIO.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/flow/Flowchart.h"
 
 namespace velmo {
 
@@ -64,10 +65,14 @@ void InvokeMethod::OnEnter() {
             targets.push_back(c.get());
     if (targets.empty())
         Log::Error("{}: object '{}' has no component with operation '{}'", Where(), go->name, operation);
+    // The operation may unload this flowchart's own scene at once (a "back to menu" button): then this
+    // command is gone too and must not touch itself again.
     Ref<GameObject> alive(go);
+    Ref<Flowchart> self(GetFlowchart());
     for (Component* c : targets) {
         std::string error;
         if (!ops.Invoke(*c, operation, args, &error)) Log::Error("{}: {}", Where(), error);
+        if (!self) return;
         if (!alive.IsValid()) break;
     }
     Continue();

@@ -51,6 +51,10 @@ struct GlobalMaker {
     }
 };
 
+struct Exit : Component {
+    void Leave() { Engine::Get().Scenes().LoadScene("Next"); }
+};
+
 struct Door : Component {
     std::string log;
     void Open(int times, std::string who, float speed) {
@@ -121,4 +125,19 @@ TEST(FlowHooks, InvokeMethodCallsANamedOperationWithTypedArguments) {
     EXPECT_EQ(w.te.Scenes().Find("Door")->GetComponent<Door>()->log, "Bo x2 at 15;");
     EXPECT_TRUE(LogCapture::Contains(LogLevel::Error, "argument 1 has the wrong type"));
     EXPECT_FALSE(story->HasExecutingBlocks()) << "a failed call still lets the block go on";
+}
+
+TEST(FlowHooks, AnOperationThatUnloadsTheFlowchartsOwnSceneEndsTheRunQuietly) {
+    std::string fc = R"({"blocks": [{"name": "Go", "commands": [
+        {"type": "InvokeMethod", "targetObject": {"objectRef": "Story"}, "operation": "Leave"},
+        {"type": "DebugLog", "logMessage": "still here"}]}]})";
+    FlowWorld w{{{"Main", SceneWith("Story", fc)}, {"Next", R"({"format": 1, "objects": []})"}}};
+    w.te.Types().Register<Exit>("Exit");
+    w.te.Types().Operations().Add("Leave", &Exit::Leave);
+    ASSERT_TRUE(w.Load());
+    w.Get("Story")->gameObject()->AddComponent<Exit>();
+    LogCapture::Clear();
+    EXPECT_TRUE(w.Get("Story")->ExecuteBlock("Go"));
+    EXPECT_EQ(w.te.Scenes().GetActiveScene()->Name(), "Next");
+    EXPECT_FALSE(LogCapture::Contains("still here"));
 }
