@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/flow/FlowRuntime.h"
+#include "engine/flow/FlowTypes.h"
 #include "engine/i18n/LanguageSource.h"
 #include "engine/i18n/LocalizationSystem.h"
 #include "engine/input/InputSystem.h"
@@ -47,12 +49,15 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Register<Camera>("Camera");
     types.Register<PixelPerfectCamera>("PixelPerfectCamera");
     types.Register<ParticleSystem>("ParticleSystem");
+    RegisterFlowTypes(types);
 }
 
-// Frame order of the modules' phases: events, input, physics, tweens, animators, the frame (see Engine.h).
+// Modules run each phase in this order (phases: Engine.h): events, then input; physics; the flowchart
+// runtime's pending save actions, tweens and animators after routines; the frame; audio at the end.
 void AddEngineModules(Engine& engine, EngineSetupOptions options) {
     auto* platform = static_cast<Platform*>(
         engine.AddModule(std::make_unique<Platform>(options.window, std::move(options.script))));
+    engine.AddModule(std::make_unique<FlowRuntime>());
     engine.AddModule(std::make_unique<InputSystem>(*platform));
     engine.AddModule(std::make_unique<LocalizationSystem>());
     engine.AddModule(std::make_unique<PhysicsWorld>());

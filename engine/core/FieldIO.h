@@ -198,11 +198,25 @@ void Read(const Json& j, std::shared_ptr<T>& v, const FieldSite& s) {
                ", not the expected type");
 }
 
+// Types that read their own JSON (a literal or a variable name, a list of typed commands) declare
+// `void ReadContent(const nlohmann::json&, const FieldSite&)`.
+template <class T>
+concept ReadsContent = requires(T& t, const Json& j, const FieldSite& s) {
+    t.ReadContent(j, s);
+};
+
+template <class T>
+requires ReadsContent<T>
+void Read(const Json& j, T& v, const FieldSite& s) {
+    v.ReadContent(j, s);
+}
+
 template <class T> void Read(const Json& j, std::vector<T>& v, const FieldSite& s);
 template <class T> void Read(const Json& j, std::map<std::string, T>& v, const FieldSite& s);
 template <class T> void Read(const Json& j, std::optional<T>& v, const FieldSite& s);
 template <class T>
-requires HasFields<T> &&(!std::is_base_of_v<Object, T>)void Read(const Json& j, T& v, const FieldSite& s);
+requires HasFields<T> &&
+    (!std::is_base_of_v<Object, T>)&&(!ReadsContent<T>)void Read(const Json& j, T& v, const FieldSite& s);
 
 template <class T> void Read(const Json& j, std::vector<T>& v, const FieldSite& s) {
     if (!j.is_array()) s.Fail(std::string("expected a list, got ") + KindOf(j));
@@ -272,7 +286,8 @@ private:
 
 namespace fieldio {
 template <class T>
-requires HasFields<T> &&(!std::is_base_of_v<Object, T>)void Read(const Json& j, T& v, const FieldSite& s) {
+requires HasFields<T> &&
+    (!std::is_base_of_v<Object, T>)&&(!ReadsContent<T>)void Read(const Json& j, T& v, const FieldSite& s) {
     FieldReader r(j, s.ctx, s.where);
     v.Fields(r);
     r.Finish();

@@ -5,6 +5,7 @@
 
 namespace velmo {
 
+class Flowchart;
 class GameObject;
 class Resources;
 
@@ -25,6 +26,8 @@ struct LoadContext {
     Resources* resources = nullptr;
     GameObject* scopeRoot = nullptr;
     std::vector<PendingRef> refs;
+    // The flowchart whose commands are being read, so fields can name its variables (engine/flow).
+    Flowchart* flowchart = nullptr;
 };
 
 } // namespace velmo

@@ -130,7 +130,19 @@ Scene* SceneManager::BuildScene(const std::string& name, const std::string& path
         r->SetInWorldRecursive(true);
         r->RefreshActive(true);
     }
+    auto listeners = loadedListeners_; // a listener may add or remove listeners
+    for (auto& [id, fn] : listeners)
+        if (raw->IsLoaded()) fn(*raw, mode);
     return raw;
+}
+
+int SceneManager::AddLoadedListener(LoadedListener listener) {
+    loadedListeners_.emplace_back(nextListenerId_, std::move(listener));
+    return nextListenerId_++;
+}
+
+void SceneManager::RemoveLoadedListener(int id) {
+    std::erase_if(loadedListeners_, [id](auto& l) { return l.first == id; });
 }
 
 Scene* SceneManager::LoadScene(const std::string& nameOrPath, LoadSceneMode mode, std::string* errorOut) {

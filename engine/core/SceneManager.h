@@ -91,6 +91,11 @@ public:
     GameObject* FindWithTag(const std::string& tag);
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 
+    // Told after every scene load, once its objects are awake (whole loads start flowchart start points).
+    using LoadedListener = std::function<void(Scene&, LoadSceneMode)>;
+    int AddLoadedListener(LoadedListener listener);
+    void RemoveLoadedListener(int id);
+
     // Runs one step of the front operation; called by the engine once a frame.
     void ProcessOperations();
     // Tears everything down (engine shutdown).
@@ -125,6 +130,8 @@ private:
     std::unique_ptr<Scene> kept_;
     Ref<Scene> active_;
     std::deque<Operation> ops_;
+    std::vector<std::pair<int, LoadedListener>> loadedListeners_;
+    int nextListenerId_ = 1;
 };
 
 } // namespace velmo

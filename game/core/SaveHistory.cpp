@@ -1,6 +1,8 @@
 #include "game/core/SaveHistory.h"
 
-#include <chrono>
+#include "game/core/SavePointData.h"
+#include "game/core/VelmoMainManager.h"
+
 #include <ctime>
 
 namespace velmo {
@@ -21,19 +23,8 @@ SaveHistory SaveHistory::Duplicate(const SaveHistory& t) {
     return h;
 }
 
-int64_t SaveHistory::NowTicks() {
-    using namespace std::chrono;
-    auto now = system_clock::now();
-    std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const int64_t offset = local.tm_gmtoff;
-    auto sinceEpoch = duration_cast<microseconds>(now.time_since_epoch()).count();
-    return (EPOCH_DAYS * 86400 + offset) * TICKS_PER_SECOND + sinceEpoch * 10;
-}
-
-void SaveHistory::UpdateModifiedDate() {
-    modified = NowTicks();
+std::unique_ptr<SaveHistoryBase> SaveHistory::Duplicate() const {
+    return std::make_unique<SaveHistory>(Duplicate(*this));
 }
 
 std::string SaveHistory::ModifiedDate() const {
@@ -44,6 +35,19 @@ std::string SaveHistory::ModifiedDate() const {
     char buf[32];
     std::strftime(buf, sizeof buf, "%d/%m/%Y %H:%M:%S", &tm);
     return buf;
+}
+
+void SaveHistory::AddSavePoint(const std::string& key, const std::string& sceneName,
+                               const std::string& description) {
+    savePoint = SavePointData::Encode(key, description, sceneName);
+    chapter = description;
+    SessionData* s = VelmoMainManager::CurrentSessionData();
+    playTime = s ? s->playTime : 0.0;
+}
+
+void SaveHistory::LoadLatestSavePoint() {
+    if (savePoint.empty()) return;
+    SavePointData::Decode(savePoint);
 }
 
 } // namespace velmo

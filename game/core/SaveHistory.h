@@ -1,27 +1,32 @@
 #pragma once
+#include "engine/flow/SaveHistoryBase.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace velmo {
 
-// The saved history of one play-through: exactly one save point, as JSON text.
-class SaveHistory {
+// The saved history of one play-through as the game keeps it: the runtime's history (one save point as
+// JSON text, its time) plus the chapter and play time shown on the save page.
+class SaveHistory : public SaveHistoryBase {
 public:
     static constexpr int32_t SaveDataVersion = 1;
 
-    int32_t version = SaveDataVersion;
-    std::string savePoint;
-    int64_t modified = 0; // local time in 100 ns ticks since 1 January of year 1
     std::string chapter;
-    std::string mapName;
+    std::string mapName; // never filled
     double playTime = 0;
 
+    // Copies everything but mapName.
     static SaveHistory Duplicate(const SaveHistory& target);
-    void UpdateModifiedDate();
+    std::unique_ptr<SaveHistoryBase> Duplicate() const override;
     std::string ModifiedDate() const;
-    bool CheckIfThereIsSavePoint() const { return !savePoint.empty(); }
-    // Ticks of the current local date and time.
-    static int64_t NowTicks();
+
+    // The snapshot of the moment, captured through SavePointData::Encode.
+    void AddSavePoint(const std::string& savePointKey, const std::string& sceneName,
+                      const std::string& savePointDescription) override;
+    // Decodes the save point held (nothing when empty) and hands it to the restore flow.
+    void LoadLatestSavePoint() override;
 
     template <class V> void Fields(V& v) {
         v("version", version);

@@ -74,8 +74,7 @@ private:
     static inline std::optional<Platform> overridePlatform;
 };
 
-template <>
-struct EnumInfo<VelmoMainManager::Platform> {
+template <> struct EnumInfo<VelmoMainManager::Platform> {
     static constexpr std::pair<VelmoMainManager::Platform, const char*> values[] = {
         {VelmoMainManager::Platform::Pc, "Pc"},
         {VelmoMainManager::Platform::Playstation, "Playstation"},

@@ -1,4 +1,4 @@
-#include "game/core/FlowchartData.h"
+#include "engine/flow/FlowchartData.h"
 #include "game/core/MirelSaveData.h"
 #include "game/core/RecordJson.h"
 #include "game/core/SavePointData.h"
@@ -102,7 +102,7 @@ TEST(SaveRecords, SlotJsonNestsTextInTextInDeclarationOrder) {
     fd.stringVars.push_back({"name", "say \"hi\"\n"});
     fd.floatVars.push_back({"general_chapterState", 0.1f});
     SavePointData sp = SavePointData::Create("Room", "2", "Room");
-    sp.saveDataItems.push_back({SaveDataItem::FLOWCHART_DATA, RecordJson::Dump(fd)});
+    sp.saveDataItems.push_back({SaveDataItem::FLOWCHART_DATA, fd.ToText()});
     sp.sessionData = SessionData::NewSessionData(PAGES);
     sp.sessionData.currentNavigator = NavigatorManager::NavigatorType::Lulu; // optional: never written
     sp.charPos = {1.5f, -2, 0};
@@ -130,7 +130,7 @@ TEST(SaveRecords, SlotJsonNestsTextInTextInDeclarationOrder) {
     EXPECT_EQ(sp2.charPos, sp.charPos);
     EXPECT_FALSE(sp2.sessionData.currentNavigator.has_value());
     FlowchartData fd2;
-    ASSERT_TRUE(RecordJson::Parse(sp2.saveDataItems[0].data, fd2, error));
+    ASSERT_TRUE(FlowchartData::FromText(sp2.saveDataItems[0].data, fd2, error));
     EXPECT_EQ(fd2.stringVars[0].value, "say \"hi\"\n");
     EXPECT_EQ(RecordJson::Dump(back), file); // byte-identical re-encode
 }
@@ -144,8 +144,8 @@ TEST(SaveRecords, DamagedLevelsAreRefusedWhole) {
         {"{not json", "save point: not valid JSON"},
         {R"({"chapter": "two"})", "chapter: expected an integer"},
         {R"({"saveDataItems": [{"dataType": "FlowchartData", "data": "{broken"}]})", "flowchart item 0"},
-        {R"({"saveDataItems": [{"dataType": "FlowchartData", "data": "{\"intVars\": [{\"key\": \"a\", \"value\": 1e99}]}"}]})",
-         "integer"},
+        {R"({"saveDataItems": [{"dataType": "FlowchartData", "data": "{\"flowchartName\": \"F\", \"intVars\": [{\"key\": \"a\", \"value\": 1e99}]}"}]})",
+         "a bad entry in 'intVars'"},
         {R"({"charPos": {"x": "left"}})", "charPos: x: expected a number"},
         {R"({"navigator": 99999999999})", "navigator: integer out of range"},
     };

@@ -1,0 +1,103 @@
+#include "engine/flow/FlowRuntime.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/flow/Flowchart.h"
+#include "engine/flow/handlers/MessageReceived.h"
+
+namespace velmo {
+
+namespace {
+FlowRuntime* current = nullptr;
+}
+
+FlowRuntime::FlowRuntime() : saves_(std::make_unique<SaveManager>()) {
+    current = this;
+    if (Engine* e = Engine::TryGet())
+        sceneListener_ = e->Scenes().AddLoadedListener([this](Scene&, LoadSceneMode mode) {
+            if (mode == LoadSceneMode::Single) saves_->OnWholeSceneLoaded();
+        });
+    saves_->OnWholeSceneLoaded(); // the runtime's own start counts as one
+}
+
+FlowRuntime::~FlowRuntime() {
+    if (Engine* e = Engine::TryGet(); e && sceneListener_) e->Scenes().RemoveLoadedListener(sceneListener_);
+    for (Flowchart* fc : live_)
+        if (fc) fc->liveIndex_ = -1;
+    if (current == this) current = nullptr;
+}
+
+FlowRuntime* FlowRuntime::TryGet() {
+    return current;
+}
+
+void FlowRuntime::AddLive(Flowchart* fc) {
+    if (fc->liveIndex_ >= 0) return;
+    fc->liveIndex_ = static_cast<int32_t>(live_.size());
+    live_.push_back(fc);
+}
+
+void FlowRuntime::RemoveLive(Flowchart* fc) {
+    if (fc->liveIndex_ < 0) return;
+    live_[fc->liveIndex_] = nullptr;
+    fc->liveIndex_ = -1;
+    ++holes_;
+    if (iterating_ == 0) Compact();
+}
+
+void FlowRuntime::Compact() {
+    if (holes_ == 0 || iterating_ > 0) return;
+    size_t w = 0;
+    for (size_t r = 0; r < live_.size(); ++r) {
+        if (!live_[r]) continue;
+        live_[r]->liveIndex_ = static_cast<int32_t>(w);
+        live_[w++] = live_[r];
+    }
+    live_.resize(w);
+    holes_ = 0;
+}
+
+bool FlowRuntime::BroadcastMessage(std::string_view message) {
+    bool taken = false;
+    ++iterating_;
+    // Flowcharts enabled by a handler's block join later broadcasts only; one that is disabled (or
+    // unloaded) meanwhile leaves a hole, so its handlers are not called any more.
+    for (size_t i = 0, n = live_.size(); i < n; ++i) {
+        Flowchart* fc = live_[i];
+        if (!fc) continue;
+        const auto& handlers = fc->MessageHandlers();
+        for (size_t h = 0; h < handlers.size(); ++h) {
+            if (handlers[h]->OnSendMessage(message)) taken = true;
+            if (live_[i] != fc) break;
+        }
+    }
+    --iterating_;
+    Compact();
+    return taken;
+}
+
+std::vector<Flowchart*> FlowRuntime::ActiveFlowcharts() const {
+    std::vector<Flowchart*> out;
+    out.reserve(live_.size());
+    for (Flowchart* fc : live_)
+        if (fc) out.push_back(fc);
+    return out;
+}
+
+std::vector<Flowchart*> FlowRuntime::FindAllFlowcharts(bool includeInactive) const {
+    Engine* e = Engine::TryGet();
+    if (!e) return {};
+    return e->Scenes().FindObjectsOfType<Flowchart>(includeInactive);
+}
+
+Flowchart* FlowRuntime::FindFlowchart(std::string_view name, bool includeInactive) const {
+    for (Flowchart* fc : FindAllFlowcharts(includeInactive))
+        if (fc->GetName() == name) return fc;
+    return nullptr;
+}
+
+void FlowRuntime::AfterRoutines(float, float) {
+    saves_->Update();
+}
+
+} // namespace velmo
