@@ -10,6 +10,7 @@
 #include "engine/platform/PlatformPaths.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameBuffer.h"
+#include "game/GameSetup.h"
 #include "game/GameTypes.h"
 
 #include <CLI/CLI.hpp>
@@ -190,6 +191,7 @@ int RunApp(const AppOptions& o) {
         RegisterEngineTypes(engine.Types());
         RegisterGameTypes(engine.Types());
         AddEngineModules(engine, std::move(setup));
+        SetUpGame(engine);
         Log::Info("Velmo {} on '{}'", VELMO_VERSION, content.string());
 
         const std::string first = o.scene.empty() ? manifest.firstScene : o.scene;

@@ -2,15 +2,43 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/controls/InputManager.h"
+#include "game/core/GlobalFlowchart.h"
+#include "game/core/GlobalVariableLibrary.h"
 #include "game/core/MapNodeCanvas.h"
 #include "game/core/TimeManager.h"
+#include "game/core/VariableAsset.h"
 #include "game/core/VelmoMainManager.h"
+#include "game/core/commands/ExportSaveData.h"
+#include "game/core/commands/GlobalVariableCondition.h"
+#include "game/core/commands/LoadSaveData.h"
+#include "game/core/commands/Once.h"
+#include "game/core/commands/RandomGlobalInteger.h"
+#include "game/core/commands/ResetGame.h"
+#include "game/core/commands/SetGlobalVariable.h"
+#include "game/core/commands/SetLocalVariableFromGlobalVariable.h"
+#include "game/core/commands/VelmoSavePoint.h"
 
 namespace velmo {
 
 void RegisterGameTypes(TypeRegistry& types) {
     types.Register<InputManager>("InputManager");
     types.Register<MapNodeCanvas>("MapNodeCanvas");
+    types.Register<GlobalFlowchart>("GlobalFlowchart");
+    types.Register<GlobalVariableLibrary>("GlobalVariableLibrary");
+    types.Register<VariableBoolAsset>("VariableBoolAsset");
+    types.Register<VariableIntAsset>("VariableIntAsset");
+    types.Register<VariableFloatAsset>("VariableFloatAsset");
+    types.Register<VariableStringAsset>("VariableStringAsset");
+    types.Register<GlobalIf>("GlobalIf");
+    types.Register<GlobalElseIf>("GlobalElseIf");
+    types.Register<SetGlobalVariable>("SetGlobalVariable");
+    types.Register<SetLocalVariableFromGlobalVariable>("SetLocalVariableFromGlobalVariable");
+    types.Register<RandomGlobalInteger>("RandomGlobalInteger");
+    types.Register<Once>("Once");
+    types.Register<VelmoSavePoint>("VelmoSavePoint");
+    types.Register<ExportSaveData>("ExportSaveData");
+    types.Register<LoadSaveData>("LoadSaveData");
+    types.Register<ResetGame>("ResetGame");
     types.Register<TimeManager>("TimeManager");
     types.Register<VelmoMainManager>("VelmoMainManager");
 }

@@ -1,5 +1,7 @@
 #include "support/TestEngine.h"
 
+#include "game/GameSetup.h"
+
 #include <SDL.h>
 
 #include <atomic>
@@ -50,6 +52,7 @@ TestEngine::TestEngine(const std::filesystem::path& contentDir, EngineSetupOptio
     RegisterEngineTypes(engine_->Types());
     RegisterGameTypes(engine_->Types());
     AddEngineModules(*engine_, std::move(options));
+    SetUpGame(*engine_);
 }
 
 TestEngine::~TestEngine() {

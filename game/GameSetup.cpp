@@ -1,0 +1,131 @@
+#include "game/GameSetup.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/flow/FlowRuntime.h"
+#include "engine/flow/Flowchart.h"
+#include "game/core/GlobalFlowchart.h"
+#include "game/core/MapNodeCanvas.h"
+#include "game/core/RuntimeSaves.h"
+#include "game/core/SavePointData.h"
+#include "game/core/UniversalVariableManager.h"
+#include "game/core/VelmoMainManager.h"
+#include "game/core/VelmoSaveManager.h"
+
+#include <memory>
+
+namespace velmo {
+
+namespace {
+
+GlobalFlowchart* Global() {
+    return GlobalFlowchart::GetFlowchart();
+}
+
+// Content that defines global variables (or its own global flowchart) gets one; engine-only content does not.
+bool ContentHasGlobals(Engine& engine) {
+    auto& res = engine.GetResources();
+    return !res.List(GlobalFlowchart::GLOBAL_VARIABLE_RESOURCE_FOLDER_PATH).empty() ||
+           res.LoadTemplate(GlobalFlowchart::GLOBAL_FLOWCHART_RESOURCE_PATH) != nullptr;
+}
+
+void InstallCoreHooks() {
+    auto& main = VelmoMainManager::GetHooks();
+    main.stopAllFlowcharts = [] {
+        if (FlowRuntime* rt = FlowRuntime::TryGet())
+            for (Flowchart* fc : rt->FindAllFlowcharts(true))
+                fc->StopAllBlocks();
+    };
+    main.resetGlobalFlowchart = [] {
+        if (GlobalFlowchart* g = Global()) g->Reset(true, true);
+    };
+    main.resetUniversalVariables = [] { UniversalVariableManager::Reset(); };
+    main.resetBlockedGates = [] {
+        if (auto map = Engine::Get().GetResources().Load<MapNodeCanvas>(MapNodeCanvas::RESOURCE_PATH))
+            map->ResetBlockedGates();
+    };
+    main.globalBool = [](const std::string& key) {
+        GlobalFlowchart* g = GlobalFlowchart::Existing();
+        Variable* v = g ? g->GetVariable(key) : nullptr;
+        return v && v->GetBool();
+    };
+    main.setGlobalBool = [](const std::string& key, bool value) {
+        GlobalFlowchart* g = GlobalFlowchart::Existing();
+        if (Variable* v = g ? g->GetVariable(key) : nullptr) v->SetValue(value);
+    };
+
+    auto& sp = SavePointData::GetHooks();
+    sp.chapter = [] { return Global() ? Global()->GetIntegerVariable("general_chapter") : 0; };
+    sp.setChapter = [](int c) {
+        if (Global()) Global()->SetIntegerVariable("general_chapter", c);
+    };
+    sp.dialogueLog = [] { return Global() ? Global()->logDialogList : std::vector<LogDialogData>{}; };
+    sp.setDialogueLog = [](std::vector<LogDialogData> log) {
+        if (Global()) Global()->logDialogList = std::move(log);
+    };
+    sp.onceList = [] { return Global() ? Global()->encounteredCommandOnceList : std::vector<std::string>{}; };
+    sp.setOnceList = [](std::vector<std::string> once) {
+        if (Global()) Global()->encounteredCommandOnceList = std::move(once);
+    };
+    sp.repairContext = [] {
+        SessionRepairContext ctx;
+        ctx.intVar = [](const std::string& k) { return Global() ? Global()->GetIntegerVariable(k) : 0; };
+        ctx.floatVar = [](const std::string& k) { return Global() ? Global()->GetFloatVariable(k) : 0.0f; };
+        ctx.boolVar = [](const std::string& k) { return Global() && Global()->GetBooleanVariable(k); };
+        ctx.onceListHas = [](const std::string& k) {
+            return Global() && Global()->CheckIfEncounteredCommandOnce(k);
+        };
+        auto& h = VelmoMainManager::GetHooks();
+        ctx.pageLibraryLength = h.pageLibraryLength ? h.pageLibraryLength() : 0;
+        return ctx;
+    };
+    sp.savePointLoaded = [](const std::string& key) {
+        if (SaveManager* m = RuntimeSaves::Manager()) m->NotifySavePointLoaded(key);
+    };
+    // Until the scene pipeline takes this over: load the saved room whole and restore into it.
+    sp.requestSceneChange = [](const SavePointData& snapshot) {
+        auto copy = std::make_shared<SavePointData>(snapshot);
+        Engine::Get().Scenes().LoadSceneAsync(snapshot.sceneName, LoadSceneMode::Single, [copy](Scene* s) {
+            if (s) SavePointData::Restore(*copy, s->Name());
+        });
+    };
+
+    auto& saves = VelmoSaveManager::GetHooks();
+    saves.currentHistory = []() -> const SaveHistory* { return RuntimeSaves::GetSaveHistory(); };
+    saves.load = [](const std::string& key) { RuntimeSaves::Load(key); };
+    saves.universalValue = [](const std::string& key) -> std::optional<std::string> {
+        GlobalFlowchart* g = GlobalFlowchart::Existing();
+        Variable* v = g ? g->GetVariable(key) : nullptr;
+        if (!v) return std::nullopt;
+        return v->ToText();
+    };
+}
+
+} // namespace
+
+void SetUpGame(Engine& engine) {
+    // A new engine is a new run: nothing of an earlier one carries over.
+    VelmoMainManager::ResetStatics();
+    VelmoMainManager::GetHooks() = {};
+    SavePointData::GetHooks() = {};
+    VelmoSaveManager::GetHooks() = {};
+    VelmoSaveManager::DestroyInstance();
+    GlobalFlowchart::ResetStatics();
+    UniversalVariableManager::Variables().clear();
+    InstallCoreHooks();
+
+    FlowRuntime* rt = engine.GetModule<FlowRuntime>();
+    if (!rt) return;
+    rt->Saves().SetHistory(std::make_unique<SaveHistory>());
+    rt->Saves().loadSavedGame = [](const std::string& key) {
+        if (!RuntimeSaves::ReadSaveHistory(key)) return false;
+        RuntimeSaves::History()->LoadLatestSavePoint();
+        return true;
+    };
+    rt->globalFlowchart = [] { return static_cast<Flowchart*>(GlobalFlowchart::Existing()); };
+    if (ContentHasGlobals(engine))
+        rt->flowchartCreated.Connect([](Flowchart&) { GlobalFlowchart::InitInstance(); });
+}
+
+} // namespace velmo
