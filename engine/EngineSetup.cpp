@@ -27,6 +27,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/tween/PatrolTween.h"
 #include "engine/tween/TweenManager.h"
 
 #include <memory>
@@ -50,6 +51,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Register<PixelPerfectCamera>("PixelPerfectCamera");
     types.Register<ParticleSystem>("ParticleSystem");
     RegisterFlowTypes(types);
+    types.Register<PatrolTween>("PatrolTween");
 }
 
 // Modules run each phase in this order (phases: Engine.h): events, then input; physics; the flowchart
