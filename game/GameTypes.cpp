@@ -12,10 +12,12 @@
 #include "game/core/commands/GlobalVariableCondition.h"
 #include "game/core/commands/LoadSaveData.h"
 #include "game/core/commands/Once.h"
+#include "game/core/commands/PositionIf.h"
 #include "game/core/commands/RandomGlobalInteger.h"
 #include "game/core/commands/ResetGame.h"
 #include "game/core/commands/SetGlobalVariable.h"
 #include "game/core/commands/SetLocalVariableFromGlobalVariable.h"
+#include "game/core/commands/SetVariableFromPosition.h"
 #include "game/core/commands/VelmoSavePoint.h"
 
 namespace velmo {
@@ -35,6 +37,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<SetLocalVariableFromGlobalVariable>("SetLocalVariableFromGlobalVariable");
     types.Register<RandomGlobalInteger>("RandomGlobalInteger");
     types.Register<Once>("Once");
+    types.Register<PositionIf>("PositionIf");
+    types.Register<SetVariableFromPosition>("SetVariableFromPosition");
     types.Register<VelmoSavePoint>("VelmoSavePoint");
     types.Register<ExportSaveData>("ExportSaveData");
     types.Register<LoadSaveData>("LoadSaveData");

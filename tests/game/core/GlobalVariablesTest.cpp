@@ -122,3 +122,14 @@ TEST_F(Globals, SavePointRoundTripsThroughTheSlotFiles) {
     EXPECT_EQ(G()->GetIntegerVariable("general_chapter"), 5);
     EXPECT_EQ(restored->GetIntegerVariable("seen"), 9);
 }
+
+TEST_F(Globals, PositionConditionsAndCopies) {
+    Load();
+    Run("Pos");
+    EXPECT_EQ(story->GetStringVariable("branch"), "self"); // the player against itself is always equal
+    EXPECT_FLOAT_EQ(story->GetFloatVariable("f"), 1.0f);
+    te->Scenes().GetActiveScene()->Find("Hero")->transform.localPosition.x =
+        5; // now the marker is left of it
+    Run("Pos");
+    EXPECT_EQ(story->GetStringVariable("branch"), "marker left of the player");
+}
