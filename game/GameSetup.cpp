@@ -12,6 +12,7 @@
 #include "game/core/UniversalVariableManager.h"
 #include "game/core/VelmoMainManager.h"
 #include "game/core/VelmoSaveManager.h"
+#include "game/text/LocalizationManager.h"
 
 #include <memory>
 
@@ -113,6 +114,8 @@ void SetUpGame(Engine& engine) {
     VelmoSaveManager::DestroyInstance();
     GlobalFlowchart::ResetStatics();
     UniversalVariableManager::Variables().clear();
+    LocalizationManager::ResetStatics();
+    LocalizationManager::UpdateAllTextsHook() = {};
     InstallCoreHooks();
 
     FlowRuntime* rt = engine.GetModule<FlowRuntime>();

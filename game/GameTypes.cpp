@@ -19,6 +19,9 @@
 #include "game/core/commands/SetLocalVariableFromGlobalVariable.h"
 #include "game/core/commands/SetVariableFromPosition.h"
 #include "game/core/commands/VelmoSavePoint.h"
+#include "game/text/FlowchartLocalization.h"
+#include "game/text/LocalizationKey.h"
+#include "game/text/LocalizationManagerLibrary.h"
 
 namespace velmo {
 
@@ -43,6 +46,9 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<ExportSaveData>("ExportSaveData");
     types.Register<LoadSaveData>("LoadSaveData");
     types.Register<ResetGame>("ResetGame");
+    types.Register<LocalizationKey>("LocalizationKey");
+    types.Register<LocalizationManagerLibrary>("LocalizationManagerLibrary");
+    types.Register<FlowchartLocalization>("FlowchartLocalization");
     types.Register<TimeManager>("TimeManager");
     types.Register<VelmoMainManager>("VelmoMainManager");
 }

@@ -194,7 +194,20 @@ Localizable* Flowchart::FindLocalizable(std::string_view stringId) const {
     return nullptr;
 }
 
+void Flowchart::RestoreStandardTexts() {
+    if (!standardTextsKept_) {
+        standardTextsKept_ = true;
+        for (Localizable* l : localizables_)
+            standardTexts_[l->GetStringId()] = l->GetStandardText();
+        return;
+    }
+    for (Localizable* l : localizables_)
+        if (auto it = standardTexts_.find(l->GetStringId()); it != standardTexts_.end())
+            l->SetStandardText(it->second);
+}
+
 bool Flowchart::SetLocalizedText(std::string_view stringId, const std::string& text) {
+    if (!standardTextsKept_) RestoreStandardTexts(); // remembers the authored texts before the first change
     Localizable* l = FindLocalizable(stringId);
     if (!l) return false;
     l->SetStandardText(text);

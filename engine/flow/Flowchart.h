@@ -35,11 +35,14 @@ public:
 
     std::string localizationId;
     std::string description;
+    // The category of this flowchart's texts in the localisation tables; empty: derived by the game.
+    std::string quorlLocId;
 
     template <class V> void Fields(V& v) {
         Component::Fields(v);
         v("format", format_);
         v("localizationId", localizationId);
+        v("quorlLocId", quorlLocId);
         v("description", description);
         v("variables", variablesContent_);
         v("blocks", blocksContent_);
@@ -105,6 +108,8 @@ public:
     const std::vector<Localizable*>& GetLocalizableTexts() const { return localizables_; }
     Localizable* FindLocalizable(std::string_view stringId) const;
     bool SetLocalizedText(std::string_view stringId, const std::string& text);
+    // Puts every localisable text back to what the content authored (remembered on first use).
+    void RestoreStandardTexts();
 
     // Sends the message to every message handler of every active flowchart; true when one took it.
     static bool BroadcastMessage(std::string_view message);
@@ -143,6 +148,8 @@ private:
     std::vector<EventHandler*> handlerList_;
     std::vector<MessageReceived*> messageHandlers_;
     std::vector<Localizable*> localizables_;
+    std::map<std::string, std::string, std::less<>> standardTexts_;
+    bool standardTextsKept_ = false;
     // Object references in start values are resolved after the scene is built, so they are copied into
     // the current values when the flowchart wakes.
     std::vector<Variable*> referenceVariables_;

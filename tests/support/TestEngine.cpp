@@ -48,6 +48,7 @@ TestEngine::TestEngine(const std::filesystem::path& contentDir, EngineSetupOptio
     const std::string tag = std::to_string(::getpid());
     config.dataDir = std::filesystem::temp_directory_path() / ("velmo-test-data-" + tag);
     config.cacheDir = std::filesystem::temp_directory_path() / ("velmo-test-cache-" + tag);
+    config.appVersion = "1.0.0";
     engine_ = std::make_unique<Engine>(config);
     RegisterEngineTypes(engine_->Types());
     RegisterGameTypes(engine_->Types());

@@ -1,0 +1,70 @@
+#pragma once
+#include "game/text/LocalizationCategory.h"
+#include "game/text/LocalizationGlobalKey.h"
+#include "game/text/LocalizationKey.h"
+#include "game/text/LocalizationManagerLibrary.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace velmo {
+
+class Flowchart;
+class LanguageSource;
+
+// The game's front to the localisation tables: loads the text source and the language list, refreshes the
+// source online after an update, makes one language active everywhere, and answers texts by term.
+class LocalizationManager {
+public:
+    static constexpr const char* LIBRARY_RESOURCE_PATH = "LocalizationManagerLibrary";
+    static constexpr const char* LOCALIZATIONKEY_RESOURCE_PATH = "LocalizationKey";
+    // The text source's resource name.
+    static constexpr const char* MirelSource = "QuorlLanguages";
+
+    static void Init();
+    static bool HasInitizialized() { return hasInitizialized; }
+    static void StartDownloadingLanguage();
+    static bool IsDownloadingLanguage() { return isDownloadingLanguage; }
+
+    // Unknown or empty codes select index 0.
+    static void SetActiveLanguage(const std::string& code);
+    // Index outside the list (negative, too large) selects 0; an empty list selects nothing.
+    static void SetActiveLanguage(int index);
+    static const std::string& ActiveLanguage() { return activeLanguage; }
+    static int ActiveLanguageIndex() { return activeLanguageIndex; }
+    static int QuorlLocLanguageIndex() { return quorlLocLanguageIndex; }
+    static LocalizationManagerLibrary* Library() { return library.get(); }
+    static const LocalizationLanguageData* GetActiveLanguageData();
+
+    // The text of a full term in the active language; the term itself when there is none.
+    static std::string GetLocalizedValue(const std::string& term);
+    static std::string GetLocalizedValue(LocalizationCategory category, const std::string& key);
+    static std::string GetLocalizedGlobalValue(LocalizationGlobalKey key);
+    static std::string GetLocalizedValue(const LocalizationKey* asset);
+    // A flowchart term (a say line) as stored; the term itself when there is none.
+    static std::string GetMirelLocalizedValue(const std::string& sceneName, const std::string& term);
+    static std::shared_ptr<LocalizationKey> GetLocalizationKey(LocalizationGlobalKey key);
+    static std::shared_ptr<LocalizationKey> GetLocalizationKey(const std::string& keyName,
+                                                               const std::string& subpath);
+
+    // The category of a flowchart's texts: its quorlLocId, or its scene's name + "_" + its localisation id.
+    static std::string GetQuorlLocID(const Flowchart& flowchart);
+    // Fills every loaded flowchart's localisable texts from its own category in the active language.
+    static void ApplyLanguageToFlowcharts();
+
+    // Re-renders every localised text on screen (filled by the text components).
+    static std::function<void()>& UpdateAllTextsHook();
+    static void ResetStatics();
+
+private:
+    static inline std::shared_ptr<LanguageSource> languageSource;
+    static inline std::shared_ptr<LocalizationManagerLibrary> library;
+    static inline bool hasInitizialized = false;
+    static inline std::string activeLanguage;
+    static inline int activeLanguageIndex = 0;
+    static inline int quorlLocLanguageIndex = -1;
+    static inline bool isDownloadingLanguage = false;
+};
+
+} // namespace velmo
