@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/controls/InputManager.h"
+#include "game/controls/commands/InputControllerCondition.h"
 #include "game/core/GlobalFlowchart.h"
 #include "game/core/GlobalVariableLibrary.h"
 #include "game/core/MapNodeCanvas.h"
@@ -27,6 +28,8 @@ namespace velmo {
 
 void RegisterGameTypes(TypeRegistry& types) {
     types.Register<InputManager>("InputManager");
+    types.Register<InputControllerIf>("InputControllerIf");
+    types.Register<InputControllerElseIf>("InputControllerElseIf");
     types.Register<MapNodeCanvas>("MapNodeCanvas");
     types.Register<GlobalFlowchart>("GlobalFlowchart");
     types.Register<GlobalVariableLibrary>("GlobalVariableLibrary");

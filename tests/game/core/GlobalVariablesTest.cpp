@@ -133,3 +133,9 @@ TEST_F(Globals, PositionConditionsAndCopies) {
     Run("Pos");
     EXPECT_EQ(story->GetStringVariable("branch"), "marker left of the player");
 }
+
+TEST_F(Globals, ControllerConditionsFollowTheBuildPlatform) {
+    Load();
+    Run("Device");
+    EXPECT_EQ(story->GetStringVariable("branch"), "mobile"); // a Mobile build reports Mobile for every device
+}
