@@ -4,24 +4,6 @@
 
 namespace velmo {
 
-namespace {
-VariableValue HolderValue(VariableType type, const BooleanData& b, const IntegerData& i, const FloatData& f,
-                          const StringData& s) {
-    switch (type) {
-    case VariableType::Boolean:
-        return b.Value();
-    case VariableType::Integer:
-        return i.Value();
-    case VariableType::Float:
-        return f.Value();
-    case VariableType::String:
-        return s.Value();
-    default:
-        return false;
-    }
-}
-} // namespace
-
 std::string GlobalVariableCondition::GetSummary() const {
     if (!varSO) return "Error: No variable selected";
     return varSO->Key() + " " + EnumName(compareOperator);
@@ -36,8 +18,7 @@ void GlobalVariableCondition::OnLoaded(CommandLoadContext& ctx) {
 bool GlobalVariableCondition::EvaluateCondition() {
     Variable* v = varSO ? varSO->RuntimeVariable() : nullptr;
     if (!v) return false;
-    return v->Evaluate(compareOperator,
-                       HolderValue(v->Type(), booleanData, integerData, floatData, stringData));
+    return v->Evaluate(compareOperator, values.ValueFor(v->Type()));
 }
 
 } // namespace velmo

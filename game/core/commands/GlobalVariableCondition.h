@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/flow/Condition.h"
-#include "engine/flow/ValueData.h"
 #include "game/core/VariableAsset.h"
+#include "game/core/commands/GlobalValueHolders.h"
 
 #include <memory>
 
@@ -12,19 +12,13 @@ class GlobalVariableCondition : public Condition {
 public:
     std::shared_ptr<VariableAsset> varSO;
     CompareOperator compareOperator = CompareOperator::Equals;
-    BooleanData booleanData;
-    IntegerData integerData;
-    FloatData floatData;
-    StringData stringData;
+    GlobalValueHolders values;
 
     template <class V> void Fields(V& v) {
         Condition::Fields(v);
         v("varSO", varSO);
         v("compareOperator", compareOperator);
-        v("booleanData", booleanData);
-        v("integerData", integerData);
-        v("floatData", floatData);
-        v("stringData", stringData);
+        values.Fields(v);
     }
     std::string GetSummary() const override;
     void OnLoaded(CommandLoadContext& ctx) override;
