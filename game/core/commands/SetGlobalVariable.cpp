@@ -20,23 +20,10 @@ void SetGlobalVariable::OnLoaded(CommandLoadContext& ctx) {
 
 void SetGlobalVariable::OnEnter() {
     if (Variable* v = varSO ? varSO->RuntimeVariable() : nullptr) {
-        VariableValue rhs;
-        switch (v->Type()) {
-        case VariableType::Boolean:
-            rhs = booleanData.Value();
-            break;
-        case VariableType::Integer:
-            rhs = integerData.Value();
-            break;
-        case VariableType::Float:
-            rhs = floatData.Value();
-            break;
-        case VariableType::String:
-            rhs = GetFlowchart()->SubstituteVariables(stringData.Value());
-            break;
-        default:
-            break;
-        }
+        VariableValue rhs =
+            v->Type() == VariableType::String
+                ? VariableValue(GetFlowchart()->SubstituteVariables(values.stringData.Value()))
+                : values.ValueFor(v->Type());
         std::string error;
         if (!v->Apply(setOperator, rhs, &error)) Log::Warning("{}: {}", Where(), error);
     }
