@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/audio/GameAudioTypes.h"
 #include "game/controls/InputManager.h"
 #include "game/core/MapNodeCanvas.h"
 #include "game/core/TimeManager.h"
@@ -13,6 +14,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<MapNodeCanvas>("MapNodeCanvas");
     types.Register<TimeManager>("TimeManager");
     types.Register<VelmoMainManager>("VelmoMainManager");
+    RegisterGameAudioTypes(types);
 }
 
 } // namespace velmo
