@@ -42,12 +42,21 @@ AudioManager* AudioManager::Instance() {
 
 void AudioManager::Awake() {
     if (!KeptSingleton<AudioManager>::Claim(this, SingletonPolicy::FirstWins)) return;
-    if (!TonvekLoaderState::TonvekLoaded) {
+    if (!TonvekLoaderState::TonvekLoaded || !OwnBanksLoaded()) {
         loadingBanks_ = true;
         loadRoutine_ = StartRoutine(LoadBanks());
         return;
     }
     InitAudio();
+}
+
+// The flag outlives an engine (tests run several in one process); the engine's own bank states do not.
+bool AudioManager::OwnBanksLoaded() const {
+    AudioSystem* audio = AudioSystem::Current();
+    if (!audio) return true;
+    for (const std::string* bank : {&assetsbank, &stringsbank, &masterbank})
+        if (!bank->empty() && audio->BankState(*bank) == AudioBankState::NotLoaded) return false;
+    return true;
 }
 
 void AudioManager::OnDestroy() {

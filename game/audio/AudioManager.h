@@ -136,6 +136,7 @@ private:
     };
 
     Routine LoadBanks();
+    bool OwnBanksLoaded() const;
     void InitAudio();
     Routine FadeMusic(float dur, uint64_t request);
     Routine CrossFade(AudioEventRef bgm, float fadeOutDur, float volume, uint64_t request);

@@ -55,6 +55,8 @@ struct ManagerRig {
         am = AudioManager::Instance();
     }
     ~ManagerRig() {
+        TonvekLoaderState::TonvekLoaded = false;
+        MapInfo::CAN_CHANGE_BGM = MapInfo::CAN_CHANGE_AMBIENCE = true;
         AudioManager::GetHooks() = {};
         VelmoMainManager::GetHooks().sceneLoading = nullptr;
         VelmoSaveManager::DestroyInstance();
