@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/audio/GameAudioTypes.h"
 #include "game/controls/InputManager.h"
 #include "game/controls/commands/InputControllerCondition.h"
 #include "game/core/GlobalFlowchart.h"
@@ -54,6 +55,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<FlowchartLocalization>("FlowchartLocalization");
     types.Register<TimeManager>("TimeManager");
     types.Register<VelmoMainManager>("VelmoMainManager");
+    RegisterGameAudioTypes(types);
 }
 
 } // namespace velmo

@@ -114,6 +114,14 @@ def demo():
             "bus": "bus:/SFX",
         },
         {
+            # The dialogue blip the audio manager prepares at start.
+            "id": event_id("event:/SFX/Generic/SFX_Dialogue"),
+            "path": "event:/SFX/Generic/SFX_Dialogue",
+            "sounds": ["Audio/Demo/MenuBlip"],
+            "bus": "bus:/SFX",
+            "volume": 0.5,
+        },
+        {
             "id": event_id("event:/SFX/Footstep"),
             "path": "event:/SFX/Footstep",
             "sounds": ["Audio/Demo/StepTile", "Audio/Demo/StepGrass"],
