@@ -12,6 +12,7 @@
 #include "game/core/UniversalVariableManager.h"
 #include "game/core/VelmoMainManager.h"
 #include "game/core/VelmoSaveManager.h"
+#include "game/text/ButtonLegendManager.h"
 #include "game/text/LocalizationManager.h"
 
 #include <memory>
@@ -116,6 +117,7 @@ void SetUpGame(Engine& engine) {
     UniversalVariableManager::Variables().clear();
     LocalizationManager::ResetStatics();
     LocalizationManager::UpdateAllTextsHook() = {};
+    ButtonLegendManager::ResetInstance();
     InstallCoreHooks();
 
     FlowRuntime* rt = engine.GetModule<FlowRuntime>();

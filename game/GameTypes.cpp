@@ -21,6 +21,7 @@
 #include "game/core/commands/SetLocalVariableFromGlobalVariable.h"
 #include "game/core/commands/SetVariableFromPosition.h"
 #include "game/core/commands/VelmoSavePoint.h"
+#include "game/text/ButtonLegendLibrary.h"
 #include "game/text/FlowchartLocalization.h"
 #include "game/text/LocalizationKey.h"
 #include "game/text/LocalizationManagerLibrary.h"
@@ -53,6 +54,10 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<LocalizationKey>("LocalizationKey");
     types.Register<LocalizationManagerLibrary>("LocalizationManagerLibrary");
     types.Register<FlowchartLocalization>("FlowchartLocalization");
+    types.Register<ButtonLegendLibrary>("ButtonLegendLibrary");
+    types.Register<KeyboardKeyData>("KeyboardKeyData");
+    types.Register<GamepadButtonData>("GamepadButtonData");
+    types.Register<MobileButtonData>("MobileButtonData");
     types.Register<TimeManager>("TimeManager");
     types.Register<VelmoMainManager>("VelmoMainManager");
     RegisterGameAudioTypes(types);
