@@ -28,6 +28,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiRegistration.h"
+#include "engine/ui/UiSystem.h"
 
 #include <memory>
 
@@ -50,6 +52,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Register<PixelPerfectCamera>("PixelPerfectCamera");
     types.Register<ParticleSystem>("ParticleSystem");
     RegisterFlowTypes(types);
+    RegisterUiTypes(types);
 }
 
 // Modules run each phase in this order (phases: Engine.h): events, then input; physics; the flowchart
@@ -64,6 +67,7 @@ void AddEngineModules(Engine& engine, EngineSetupOptions options) {
     engine.AddModule(std::make_unique<TweenManager>());
     engine.AddModule(std::make_unique<AudioSystem>());
     engine.AddModule(std::make_unique<AnimatorSystem>());
+    engine.AddModule(std::make_unique<UiSystem>(engine.GetResources(), platform));
     engine.AddModule(std::make_unique<Renderer>(engine.GetResources()));
 }
 
