@@ -29,6 +29,8 @@
 #include "engine/render/SpriteSheet.h"
 #include "engine/tween/PatrolTween.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiRegistration.h"
+#include "engine/ui/UiSystem.h"
 
 #include <memory>
 
@@ -52,6 +54,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Register<ParticleSystem>("ParticleSystem");
     RegisterFlowTypes(types);
     types.Register<PatrolTween>("PatrolTween");
+    RegisterUiTypes(types);
 }
 
 // Modules run each phase in this order (phases: Engine.h): events, then input; physics; the flowchart
@@ -66,6 +69,7 @@ void AddEngineModules(Engine& engine, EngineSetupOptions options) {
     engine.AddModule(std::make_unique<TweenManager>());
     engine.AddModule(std::make_unique<AudioSystem>());
     engine.AddModule(std::make_unique<AnimatorSystem>());
+    engine.AddModule(std::make_unique<UiSystem>(engine.GetResources(), platform));
     engine.AddModule(std::make_unique<Renderer>(engine.GetResources()));
 }
 

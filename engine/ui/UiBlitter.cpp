@@ -1,0 +1,203 @@
+#include "engine/ui/UiBlitter.h"
+
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Glyph.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmo {
+
+namespace {
+
+inline uint32_t ScaleInv(uint32_t d, uint32_t inv) {
+    uint32_t rb = (d & 0x00FF00FFu) * inv;
+    uint32_t ag = ((d >> 8) & 0x00FF00FFu) * inv;
+    rb = ((rb + 0x00800080u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    ag = ((ag + 0x00800080u + ((ag >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    return rb | (ag << 8);
+}
+
+inline void Over(uint32_t& d, uint32_t s) {
+    const uint32_t sa = s >> 24;
+    if (sa == 0) return;
+    if (sa == 255) {
+        d = s;
+        return;
+    }
+    d = s + ScaleInv(d, 255 - sa);
+}
+
+inline uint32_t Factor(float f) {
+    return static_cast<uint32_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 256.0f));
+}
+
+struct Modulate {
+    uint32_t ma, mr, mg, mb;
+    explicit Modulate(Color t)
+        : ma(Factor(t.a)), mr(Factor(t.r * t.a)), mg(Factor(t.g * t.a)), mb(Factor(t.b * t.a)) {}
+    uint32_t operator()(uint32_t s) const {
+        return ((((s >> 24) * ma) >> 8) << 24) | (((((s >> 16) & 0xFF) * mr) >> 8) << 16) |
+               (((((s >> 8) & 0xFF) * mg) >> 8) << 8) | (((s & 0xFF) * mb) >> 8);
+    }
+};
+
+// Pixels whose centres lie in [lo, hi), clipped to [0, size).
+inline void Covered(float lo, float hi, int size, int& first, int& last) {
+    first = std::max(0, static_cast<int>(std::ceil(lo - 0.5f)));
+    last = std::min(size, static_cast<int>(std::ceil(hi - 0.5f)));
+}
+
+struct PixelBox {
+    int x0, x1, y0, y1;
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+PixelBox BoxOf(const float* xs, const float* ys, int n, const UiRect& clip, const FrameBuffer& frame) {
+    PixelBox b;
+    Covered(std::max(*std::min_element(xs, xs + n), clip.x),
+            std::min(*std::max_element(xs, xs + n), clip.XMax()), frame.Width(), b.x0, b.x1);
+    Covered(std::max(*std::min_element(ys, ys + n), clip.y),
+            std::min(*std::max_element(ys, ys + n), clip.YMax()), frame.Height(), b.y0, b.y1);
+    return b;
+}
+
+inline uint32_t ScaleBy(uint32_t p, uint32_t cov) {
+    // p * cov / 255, per channel
+    const uint32_t f = cov + (cov >> 7); // 0..256
+    const uint32_t rb = (((p & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    const uint32_t ag = ((((p >> 8) & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    return rb | (ag << 8);
+}
+
+} // namespace
+
+bool UiBlitter::CoversFrame(const UiRect& clip, const FrameBuffer& frame) {
+    return clip.x <= 0 && clip.y <= 0 && clip.XMax() >= static_cast<float>(frame.Width()) &&
+           clip.YMax() >= static_cast<float>(frame.Height());
+}
+
+void UiBlitter::DrawTexture(FrameBuffer& frame, const UiRect& clip, const Texture& tex, PixelRect rect,
+                            const TexelToFrame& m, Color tint, const Keep& keep) {
+    if (rect.w <= 0 || rect.h <= 0 || rect.x < 0 || rect.y < 0 || rect.x + rect.w > tex.Width() ||
+        rect.y + rect.h > tex.Height())
+        return;
+    if (!keep && CoversFrame(clip, frame)) {
+        SpriteBlitter::Blit(frame, tex, rect, m, tint);
+        return;
+    }
+    const float det = m.dux * m.dvy - m.duy * m.dvx;
+    if (std::fabs(det) < 1e-12f) return;
+    const Modulate mod(tint);
+    if (mod.ma == 0) return;
+    const float w = static_cast<float>(rect.w), h = static_cast<float>(rect.h);
+    const float xs[4] = {m.ox, m.ox + m.dux * w, m.ox + m.dvx * h, m.ox + m.dux * w + m.dvx * h};
+    const float ys[4] = {m.oy, m.oy + m.duy * w, m.oy + m.dvy * h, m.oy + m.duy * w + m.dvy * h};
+    const PixelBox box = BoxOf(xs, ys, 4, clip, frame);
+    if (box.Empty()) return;
+    const float iux = m.dvy / det, iuy = -m.dvx / det;
+    const float ivx = -m.duy / det, ivy = m.dux / det;
+    for (int y = box.y0; y < box.y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f - m.oy;
+        uint32_t* dst = frame.Pixels() + static_cast<size_t>(y) * frame.Width();
+        for (int x = box.x0; x < box.x1; ++x) {
+            const float px = static_cast<float>(x) + 0.5f - m.ox;
+            const float u = iux * px + iuy * py;
+            const float v = ivx * px + ivy * py;
+            if (!(u >= 0 && u < w && v >= 0 && v < h)) continue;
+            if (keep && !keep(u / w, 1.0f - v / h)) continue;
+            const int ui = std::min(rect.w - 1, static_cast<int>(u));
+            const int vi = std::min(rect.h - 1, static_cast<int>(v));
+            if (const uint32_t t = tex.Row(rect.y + vi)[rect.x + ui]) Over(dst[x], mod(t));
+        }
+    }
+}
+
+void UiBlitter::FillQuad(FrameBuffer& frame, const UiRect& clip, const Affine2& toFrame, const UiRect& local,
+                         Color color, const Keep& keep) {
+    if (local.Empty()) return;
+    if (toFrame.AxisAligned() && !keep) {
+        const Vec2 p0 = toFrame.Apply(local.Min()), p1 = toFrame.Apply(local.Max());
+        const float x0 = std::max(std::min(p0.x, p1.x), clip.x),
+                    x1 = std::min(std::max(p0.x, p1.x), clip.XMax());
+        const float y0 = std::max(std::min(p0.y, p1.y), clip.y),
+                    y1 = std::min(std::max(p0.y, p1.y), clip.YMax());
+        if (x0 < x1 && y0 < y1) SpriteBlitter::FillRect(frame, x0, y0, x1, y1, color);
+        return;
+    }
+    const uint32_t p = SpriteBlitter::Premultiply(color);
+    if ((p >> 24) == 0) return;
+    const Vec2 c[4] = {toFrame.Apply(local.Min()), toFrame.Apply({local.XMax(), local.y}),
+                       toFrame.Apply({local.x, local.YMax()}), toFrame.Apply(local.Max())};
+    const float xs[4] = {c[0].x, c[1].x, c[2].x, c[3].x};
+    const float ys[4] = {c[0].y, c[1].y, c[2].y, c[3].y};
+    const PixelBox box = BoxOf(xs, ys, 4, clip, frame);
+    if (box.Empty()) return;
+    const Affine2 inv = toFrame.Inverse();
+    for (int y = box.y0; y < box.y1; ++y) {
+        uint32_t* dst = frame.Pixels() + static_cast<size_t>(y) * frame.Width();
+        for (int x = box.x0; x < box.x1; ++x) {
+            const Vec2 l = inv.Apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            if (!local.Contains(l)) continue;
+            if (keep && !keep((l.x - local.x) / local.width, (l.y - local.y) / local.height)) continue;
+            Over(dst[x], p);
+        }
+    }
+}
+
+void UiBlitter::DrawGlyph(FrameBuffer& frame, const UiRect& clip, const Glyph& g, int x, int y,
+                          uint32_t premul) {
+    if ((premul >> 24) == 0 || g.spans.empty()) return;
+    int cx0, cx1, cy0, cy1;
+    Covered(clip.x, clip.XMax(), frame.Width(), cx0, cx1);
+    Covered(clip.y, clip.YMax(), frame.Height(), cy0, cy1);
+    if (x >= cx1 || y >= cy1 || x + g.width <= cx0 || y + g.height <= cy0) return;
+    const bool opaque = (premul >> 24) == 255;
+    const int stride = frame.Width();
+    for (const Glyph::Span& s : g.spans) {
+        const int fy = y + s.y;
+        if (fy < cy0 || fy >= cy1) continue;
+        const int a = std::max(x + s.x0, cx0), b = std::min(x + s.x1, cx1);
+        if (a >= b) continue;
+        uint32_t* dst = frame.Pixels() + static_cast<size_t>(fy) * stride;
+        const uint8_t* cov = g.coverage.data() + static_cast<size_t>(s.y) * g.width - x;
+        for (int fx = a; fx < b; ++fx) {
+            const uint32_t c = cov[fx];
+            if (c == 255 && opaque)
+                dst[fx] = premul;
+            else
+                Over(dst[fx], ScaleBy(premul, c));
+        }
+    }
+}
+
+void UiBlitter::DrawGlyphMapped(FrameBuffer& frame, const UiRect& clip, const Glyph& g, const TexelToFrame& m,
+                                uint32_t premul) {
+    if ((premul >> 24) == 0 || g.width <= 0 || g.height <= 0) return;
+    const float det = m.dux * m.dvy - m.duy * m.dvx;
+    if (std::fabs(det) < 1e-12f) return;
+    const float w = static_cast<float>(g.width), h = static_cast<float>(g.height);
+    const float xs[4] = {m.ox, m.ox + m.dux * w, m.ox + m.dvx * h, m.ox + m.dux * w + m.dvx * h};
+    const float ys[4] = {m.oy, m.oy + m.duy * w, m.oy + m.dvy * h, m.oy + m.duy * w + m.dvy * h};
+    const PixelBox box = BoxOf(xs, ys, 4, clip, frame);
+    if (box.Empty()) return;
+    const float iux = m.dvy / det, iuy = -m.dvx / det;
+    const float ivx = -m.duy / det, ivy = m.dux / det;
+    for (int y = box.y0; y < box.y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f - m.oy;
+        uint32_t* dst = frame.Pixels() + static_cast<size_t>(y) * frame.Width();
+        for (int x = box.x0; x < box.x1; ++x) {
+            const float px = static_cast<float>(x) + 0.5f - m.ox;
+            const float u = iux * px + iuy * py;
+            const float v = ivx * px + ivy * py;
+            if (!(u >= 0 && u < w && v >= 0 && v < h)) continue;
+            const uint32_t c =
+                g.coverage[static_cast<size_t>(std::min(g.height - 1, static_cast<int>(v))) * g.width +
+                           std::min(g.width - 1, static_cast<int>(u))];
+            if (c) Over(dst[x], ScaleBy(premul, c));
+        }
+    }
+}
+
+} // namespace velmo

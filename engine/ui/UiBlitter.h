@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteBlitter.h"
+#include "engine/ui/Affine2.h"
+#include "engine/ui/UiRect.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace velmo {
+
+class FrameBuffer;
+class Texture;
+struct Glyph;
+
+// The canvas's drawing on the premultiplied-ARGB frame, clipped to the masks' rectangle (frame pixels).
+// Unclipped plain pictures go through the sprite blitter; the rest samples the same way (the texel under
+// each pixel centre), so a masked image matches an unmasked one pixel for pixel inside the mask.
+class UiBlitter {
+public:
+    // Only pixels whose position in the drawn quad (u, v in 0..1, v up from the quad's bottom) passes.
+    using Keep = std::function<bool(float u, float v)>;
+
+    static void DrawTexture(FrameBuffer& frame, const UiRect& clip, const Texture& texture, PixelRect rect,
+                            const TexelToFrame& map, Color tint, const Keep& keep = {});
+    // A flat colour over the local rectangle `local` mapped by `toFrame`.
+    static void FillQuad(FrameBuffer& frame, const UiRect& clip, const Affine2& toFrame, const UiRect& local,
+                         Color color, const Keep& keep = {});
+    // A glyph's coverage at whole pixel (x, y) = its bitmap's top-left, in `premul` colour.
+    static void DrawGlyph(FrameBuffer& frame, const UiRect& clip, const Glyph& glyph, int x, int y,
+                          uint32_t premul);
+    // A glyph through a map from bitmap pixels (x right, y down) to frame pixels (scaled or rotated text).
+    static void DrawGlyphMapped(FrameBuffer& frame, const UiRect& clip, const Glyph& glyph,
+                                const TexelToFrame& map, uint32_t premul);
+    static bool CoversFrame(const UiRect& clip, const FrameBuffer& frame);
+};
+
+} // namespace velmo
