@@ -14,6 +14,7 @@
 #include "game/core/VelmoSaveManager.h"
 #include "game/text/ButtonLegendManager.h"
 #include "game/text/LocalizationManager.h"
+#include "game/text/LocalizedText.h"
 
 #include <memory>
 
@@ -116,7 +117,7 @@ void SetUpGame(Engine& engine) {
     GlobalFlowchart::ResetStatics();
     UniversalVariableManager::Variables().clear();
     LocalizationManager::ResetStatics();
-    LocalizationManager::UpdateAllTextsHook() = {};
+    LocalizationManager::UpdateAllTextsHook() = [] { LocalizedText::UpdateAll(); };
     ButtonLegendManager::ResetInstance();
     InstallCoreHooks();
 

@@ -22,9 +22,15 @@
 #include "game/core/commands/SetVariableFromPosition.h"
 #include "game/core/commands/VelmoSavePoint.h"
 #include "game/text/ButtonLegendLibrary.h"
+#include "game/text/ButtonLegendUI.h"
 #include "game/text/FlowchartLocalization.h"
 #include "game/text/LocalizationKey.h"
 #include "game/text/LocalizationManagerLibrary.h"
+#include "game/text/LocalizedGlyphex.h"
+#include "game/text/LocalizedTextMesh.h"
+#include "game/text/LocalizedTextUtility.h"
+#include "game/text/TypeWriterGlyphex.h"
+#include "game/text/TypeWriterGlyphexUI.h"
 
 namespace velmo {
 
@@ -58,6 +64,12 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<KeyboardKeyData>("KeyboardKeyData");
     types.Register<GamepadButtonData>("GamepadButtonData");
     types.Register<MobileButtonData>("MobileButtonData");
+    types.Register<LocalizedGlyphex>("LocalizedGlyphex");
+    types.Register<LocalizedTextMesh>("LocalizedTextMesh");
+    types.Register<LocalizedTextUtility>("LocalizedTextUtility");
+    types.Register<ButtonLegendUI>("ButtonLegendUI");
+    types.Register<TypeWriterGlyphexUI>("TypeWriterGlyphexUI");
+    types.Register<TypeWriterGlyphex>("TypeWriterGlyphex");
     types.Register<TimeManager>("TimeManager");
     types.Register<VelmoMainManager>("VelmoMainManager");
     RegisterGameAudioTypes(types);

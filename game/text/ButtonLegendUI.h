@@ -1,0 +1,49 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/controls/PlayerKeybinding.h"
+#include "game/text/LocalizationGlobalKey.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "game/text/LocalizedGlyphex.h"
+#include <string>
+
+namespace velmo {
+
+// A button prompt: the key's touch icon and an optional action label.
+class ButtonLegendUI : public Component {
+public:
+    PlayerKeybinding::KeyBindingType key = PlayerKeybinding::KeyBindingType::Interact;
+    Ref<Image> icon;
+    Ref<LocalizedGlyphex> actionKeyLabel;
+    Ref<GameObject> buttonLabelContainer;
+    Ref<TextLabel> buttonLabel;
+    std::string labelString;
+    bool refreshOnUpdate = true;
+
+    template <class V> void Fields(V& v) {
+        Component::Fields(v);
+        v("key", key);
+        v("icon", icon);
+        v("actionKeyLabel", actionKeyLabel);
+        v("buttonLabelContainer", buttonLabelContainer);
+        v("buttonLabel", buttonLabel);
+        v("labelString", labelString);
+        v("refreshOnUpdate", refreshOnUpdate);
+    }
+
+    PlayerKeybinding::KeyBindingType Key() const { return key; }
+    void Show(PlayerKeybinding::KeyBindingType k, LocalizationGlobalKey label);
+    void Show(PlayerKeybinding::KeyBindingType k);
+    void Hide();
+    void Refresh();
+
+protected:
+    void OnEnable() override { Refresh(); }
+    void Update() override {
+        if (refreshOnUpdate) Refresh();
+    }
+};
+
+} // namespace velmo
