@@ -176,6 +176,7 @@ public:
     // Index into IDLE_VARIANTS picked for the next idle variant (it is also remembered).
     int PickIdleVariant();
 
+    void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }
     void OnTriggerStay(Collider& other) override;
 
 protected:
