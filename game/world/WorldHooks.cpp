@@ -52,7 +52,8 @@ bool WorldHooks::DialogAnchorPoint(InteractableObject& obj, bool worldPos, Vec3&
 void WorldHooks::PlayFootstep(const FootstepSound& step) {
     if (auto& f = Get().playFootstep) return f(step);
     AudioSystem* audio = AudioSystem::Current();
-    if (!audio) return;
+    // Steps taken while the banks are still loading go unheard rather than unknown.
+    if (!audio || !audio->AllBanksLoaded()) return;
     AudioEventInstance instance = audio->CreateInstance(Get().footstepEvent);
     instance.SetParameter("Surface", step.surface);
     instance.SetParameter("OnRun", step.onRun);
@@ -64,7 +65,7 @@ void WorldHooks::PlayFootstep(const FootstepSound& step) {
 void WorldHooks::PlayOneShot(const std::string& path) {
     if (auto& f = Get().playOneShot) return f(path);
     AudioSystem* audio = AudioSystem::Current();
-    if (!audio || path.empty()) return;
+    if (!audio || !audio->AllBanksLoaded() || path.empty()) return;
     AudioEventInstance instance = audio->CreateInstance(path);
     instance.Start();
     instance.Release();
