@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "engine/core/OperationRegistry.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/audio/GameAudioTypes.h"
 #include "game/controls/InputManager.h"
@@ -31,8 +32,132 @@
 #include "game/text/LocalizedTextUtility.h"
 #include "game/text/TypeWriterGlyphex.h"
 #include "game/text/TypeWriterGlyphexUI.h"
+#include "game/world/AnimationEventEmptyFunction.h"
+#include "game/world/AnimationEventZizo.h"
+#include "game/world/AnimationEventZuzu.h"
+#include "game/world/BirdInterractController.h"
+#include "game/world/CharacterInteract.h"
+#include "game/world/InteractableObjectControlFromCollision.h"
+#include "game/world/InteractableObject_MirelMessage.h"
+#include "game/world/InteractableObject_MoveScene.h"
+#include "game/world/InteractableObject_OpenInteractionMenu.h"
+#include "game/world/InteractableObject_ShowIcon.h"
+#include "game/world/InteractionBalloon.h"
+#include "game/world/PlayerAutomatedController.h"
+#include "game/world/PlayerCollider.h"
+#include "game/world/PlayerController.h"
+#include "game/world/Surface.h"
+#include "game/world/commands/EnableInteraction.h"
+#include "game/world/commands/MovePlayerToInteract.h"
+#include "game/world/commands/PlayAnimationPlayer.h"
+#include "game/world/commands/PlayAnimationPlayerString.h"
+#include "game/world/commands/PlayAnimationPlayerZizo.h"
+#include "game/world/commands/SetAnimationController.h"
+#include "game/world/commands/SetInteraction.h"
+#include "game/world/commands/SetInteractionPosition.h"
+#include "game/world/commands/SetPlayerActive.h"
+#include "game/world/commands/SetPlayerControl.h"
+#include "game/world/commands/SetPlayerDirection.h"
+#include "game/world/commands/SetPlayerDirectionToObject.h"
+#include "game/world/commands/SetPlayerMaterial.h"
+#include "game/world/commands/SetPlayerMoveLeftRightEnability.h"
+#include "game/world/commands/SetPlayerOpacity.h"
+#include "game/world/handlers/GoTo.h"
+#include "game/world/handlers/InteractableObjectCantDoInteraction.h"
+#include "game/world/handlers/InteractableObjectInteraction.h"
+#include "game/world/handlers/InteractableObjectItem.h"
+#include "game/world/handlers/InteractableObjectMirelMessage.h"
+#include "game/world/handlers/InteractableObjectNoItemInteraction.h"
 
 namespace velmo {
+
+namespace {
+
+void RegisterWorldTypes(TypeRegistry& types) {
+    types.Register<PlayerController>("PlayerController");
+    types.Register<PlayerCollider>("PlayerCollider");
+    types.Register<PlayerAutomatedController>("PlayerAutomatedController");
+    types.Register<Surface>("Surface");
+    types.Register<AnimationEventZuzu>("AnimationEventZuzu");
+    types.Register<AnimationEventZizo>("AnimationEventZizo");
+    types.Register<AnimationEventEmptyFunction>("AnimationEventEmptyFunction");
+    types.Register<CharacterInteract>("CharacterInteract");
+    types.Register<InteractionBalloon>("InteractionBalloon");
+    types.Register<InteractableObject>("InteractableObject");
+    types.Register<InteractableObject_MirelMessage>("InteractableObject_MirelMessage");
+    types.Register<InteractableObject_OpenInteractionMenu>("InteractableObject_OpenInteractionMenu");
+    types.Register<InteractableObject_ShowIcon>("InteractableObject_ShowIcon");
+    types.Register<InteractableObject_MoveScene>("InteractableObject_MoveScene");
+    types.Register<BirdInterractController>("BirdInterractController");
+    types.Register<InteractableObjectControlFromCollision>("InteractableObjectControlFromCollision");
+
+    types.Register<MovePlayerToInteract>("MovePlayerToInteract");
+    types.Register<PlayAnimationPlayer>("PlayAnimationPlayer");
+    types.Register<PlayAnimationPlayerZizo>("PlayAnimationPlayerZizo");
+    types.Register<PlayAnimationPlayerString>("PlayAnimationPlayerString");
+    types.Register<SetAnimationController>("SetAnimationController");
+    types.Register<SetPlayerActive>("SetPlayerActive");
+    types.Register<SetPlayerControl>("SetPlayerControl");
+    types.Register<SetPlayerDirection>("SetPlayerDirection");
+    types.Register<SetPlayerDirectionToObject>("SetPlayerDirectionToObject");
+    types.Register<SetPlayerMaterial>("SetPlayerMaterial");
+    types.Register<SetPlayerMoveLeftRightEnability>("SetPlayerMoveLeftRightEnability");
+    types.Register<SetPlayerOpacity>("SetPlayerOpacity");
+    types.Register<EnableInteraction>("EnableInteraction");
+    types.Register<SetInteraction>("SetInteraction");
+    types.Register<SetInteractionPosition>("SetInteractionPosition");
+
+    types.Register<InteractableObjectMirelMessage>("InteractableObjectMirelMessage");
+    types.Register<InteractableObjectInteraction>("InteractableObjectInteraction");
+    types.Register<InteractableObjectItem>("InteractableObjectItem");
+    types.Register<InteractableObjectNoItemInteraction>("InteractableObjectNoItemInteraction");
+    types.Register<InteractableObjectCantDoInteraction>("InteractableObjectCantDoInteraction");
+    types.Register<GoTo>("GoTo");
+
+    // Operations that animation events, flowchart method calls and scene content call by name. The relay
+    // alone answers SetReadyToMove and EmitRunParticle on the player, so each event acts once.
+    OperationRegistry& ops = types.Operations();
+    ops.Add("SetReadyToMove", &AnimationEventZuzu::SetReadyToMove);
+    ops.Add("EmitRunParticle", &AnimationEventZuzu::EmitRunParticle);
+    ops.Add("SetReadyToMove", &AnimationEventZizo::SetReadyToMove);
+    ops.Add("DestroyObject", &AnimationEventEmptyFunction::DestroyObject);
+    ops.Add("PlaySound_Purr", &AnimationEventEmptyFunction::PlaySound_Purr);
+    ops.Add("StartIdle", &AnimationEventEmptyFunction::StartIdle);
+    ops.Add("StartWalk", &AnimationEventEmptyFunction::StartWalk);
+    ops.Add("SetReadyToMove", &AnimationEventEmptyFunction::SetReadyToMove);
+    ops.Add("FinishTurn", &AnimationEventEmptyFunction::FinishTurn);
+    ops.Add("RunSound", &AnimationEventEmptyFunction::RunSound);
+
+    ops.Add("SetNotReadyToMove", &PlayerController::SetNotReadyToMove);
+    ops.Add("EmitRunEndParticle", &PlayerController::EmitRunEndParticle);
+    ops.Add("stepSound", &PlayerController::stepSound);
+    ops.Add("FinishTurn", &PlayerController::FinishTurn);
+    ops.Add("CancelTurn", &PlayerController::CancelTurn);
+    ops.Add("BrakeEnd", &PlayerController::BrakeEnd);
+    ops.Add("ResetIdleTimer", &PlayerController::ResetIdleTimer);
+    ops.Add("PlaySwishSFX", &PlayerController::PlaySwishSFX);
+    ops.Add("SetControllable", &PlayerController::SetControllable);
+    ops.Add("toggleControllable", &PlayerController::toggleControllable);
+    ops.Add("ResetPlayer", &PlayerController::ResetPlayer);
+    ops.Add("SetActive", &PlayerController::SetActive);
+    ops.Add("SetAvaibilityToInteract", &PlayerController::SetAvaibilityToInteract);
+    ops.Add("FlipDirection", &PlayerController::FlipDirection);
+    ops.Add("SetEnableMoveLeftRight", &PlayerController::SetEnableMoveLeftRight);
+    ops.Add("SetAnimationToZuzu", &PlayerController::SetAnimationToZuzu);
+    ops.Add("SetAnimationToZizo", &PlayerController::SetAnimationToZizo);
+    ops.Add("SetMaterial", &PlayerController::SetMaterial);
+    ops.Add("OrrindiveFlowerBloom", &PlayerController::OrrindiveFlowerBloom);
+    ops.Add("OrrindiveFlowerSetVisibility", &PlayerController::OrrindiveFlowerSetVisibility);
+    void (PlayerController::*setAnimation)(const std::string&) = &PlayerController::SetAnimation;
+    ops.Add("SetAnimation", setAnimation);
+
+    ops.Add("ClearInteract", &InteractableObject::ClearInteract);
+    ops.Add("SetCanBeFlipped", &InteractableObject::SetCanBeFlipped);
+    ops.Add("SetHaveInteractPosition", &InteractableObject::SetHaveInteractPosition);
+    ops.Add("SetToDefaultNPCHitbox", &InteractableObject_OpenInteractionMenu::SetToDefaultNPCHitbox);
+}
+
+} // namespace
 
 void RegisterGameTypes(TypeRegistry& types) {
     types.Register<InputManager>("InputManager");
@@ -73,6 +198,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<TimeManager>("TimeManager");
     types.Register<VelmoMainManager>("VelmoMainManager");
     RegisterGameAudioTypes(types);
+    RegisterWorldTypes(types);
 }
 
 } // namespace velmo

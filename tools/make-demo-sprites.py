@@ -10,6 +10,7 @@ The output is the same on every run, so the committed files only change when thi
 """
 import json
 import os
+import re
 import struct
 import sys
 import zlib
@@ -166,13 +167,270 @@ def scenery(out_dir):
         f.write("\n")
 
 
+# ---- The player -------------------------------------------------------------------------------------
+
+BOOK = (200, 40, 50, 255)
+PAGE = (250, 240, 220, 255)
+MOUTH = (150, 60, 60, 255)
+DUST = (200, 180, 150, 255)
+
+
+def draw_zuzu(c, ox, bob=0, legs=(6, 8), arm=0, lean=0, face="side", eye_up=False, mouth=False,
+              arms_up=False, book=False):
+    """One 16x24 player frame at x offset ox. lean shifts the head and shirt (+ forward, - back);
+    face "side" looks right, "three" is three quarters, "front" looks at the viewer."""
+    top = 2 + bob
+    hx = ox + 5 + lean
+    c.rect(hx, top, hx + 5, top + 1, HAIR)
+    c.rect(hx, top + 2, hx + 5, top + 7, SKIN)
+    ey = top + (3 if eye_up else 4)
+    if face == "side":
+        c.rect(hx, top + 2, hx + 1, top + 4, HAIR)
+        c.set(hx + 4, ey, EYE)
+    elif face == "three":
+        c.set(hx, top + 2, HAIR)
+        c.set(hx + 2, ey, EYE)
+        c.set(hx + 4, ey, EYE)
+    else:
+        c.set(hx + 1, ey, EYE)
+        c.set(hx + 4, ey, EYE)
+    if mouth:
+        c.rect(hx + 3 if face == "side" else hx + 2, top + 6, hx + 4 if face == "side" else hx + 3, top + 6, MOUTH)
+    sx = ox + 5 + (lean + 1) // 2
+    c.rect(sx, 10 + bob, sx + 5, 15, SHIRT)
+    if arms_up:
+        c.rect(sx - 1, 4 + bob, sx - 1, 10 + bob, SLEEVE)
+        c.rect(sx + 6, 4 + bob, sx + 6, 10 + bob, SLEEVE)
+        c.set(sx - 1, 3 + bob, SKIN)
+        c.set(sx + 6, 3 + bob, SKIN)
+    elif book:
+        c.rect(sx + 4, 10 + bob, sx + 8, 14 + bob, BOOK)
+        c.rect(sx + 5, 11 + bob, sx + 7, 13 + bob, PAGE)
+        c.rect(sx + 3, 12 + bob, sx + 4, 13 + bob, SKIN)
+    else:
+        c.rect(sx + 2 + arm, 11 + bob, sx + 3 + arm, 14, SLEEVE)
+        c.rect(sx + 2 + arm, 15, sx + 3 + arm, 15, SKIN)
+    c.rect(ox + 5, 16, ox + 10, 18, PANTS)
+    for lx in legs:
+        c.rect(ox + lx, 19, ox + lx + 1, 21, PANTS)
+        c.rect(ox + lx, 22, ox + lx + 2, 22, SHOE)
+    c.outline(ox, 0, ox + 15, 23, LINE)
+
+
+RUN_LEGS = [(4, 10), (6, 8), (8, 6), (10, 4), (8, 6), (6, 8)]
+ZUZU_FRAMES = (
+    [("idle_%d" % i, dict(bob=i)) for i in range(2)]
+    + [("walk_%d" % i, dict(bob=1 if i % 2 else 0, legs=WALK_LEGS[i], arm=WALK_ARM[i])) for i in range(4)]
+    + [("run_%d" % i, dict(bob=1 if i % 3 == 1 else 0, legs=RUN_LEGS[i], arm=(1, 2, 1, -1, -2, -1)[i], lean=1))
+       for i in range(6)]
+    + [("walkTurn_0", dict(face="side")), ("walkTurn_1", dict(face="three")), ("walkTurn_2", dict(face="front"))]
+    + [("runTurn_0", dict(lean=-1, legs=(8, 11))), ("runTurn_1", dict(lean=-1, face="three", legs=(7, 10))),
+       ("runTurn_2", dict(face="front", legs=(5, 9)))]
+    + [("brake_0", dict(lean=-2, legs=(8, 11), mouth=True)), ("brake_1", dict(lean=-1, legs=(7, 10), mouth=True)),
+       ("brake_2", dict(legs=(6, 9)))]
+    + [("idleB_%d" % i, dict(book=True, bob=i % 2)) for i in range(4)]
+    + [("idleC_%d" % i, dict(eye_up=i in (1, 2), face="side" if i != 2 else "three")) for i in range(4)]
+    + [("idleD_%d" % i, dict(arms_up=i in (1, 2), mouth=i in (1, 2), bob=1 if i == 3 else 0)) for i in range(4)]
+)
+
+# Clips: frames, frame rate, loop, events (time, function[, parameter]). Event times are what the player
+# relies on: motion starts at SetReadyToMove, a turn ends at FinishTurn, a brake at BrakeEnd.
+ZUZU_CLIPS = {
+    "idle": dict(frames=["idle_0", "idle_1"], rate=2, loop=True),
+    "walk": dict(frames=["walk_%d" % i for i in range(4)], rate=8, loop=True,
+                 events=[(0.0, "SetReadyToMove"), (0.0, "stepSound"), (0.25, "stepSound")]),
+    "run": dict(frames=["run_%d" % i for i in range(6)], rate=15, loop=True,
+                events=[(0.0, "SetReadyToMove"), (0.0, "stepSound"), (0.0, "EmitRunParticle"),
+                        (0.2, "stepSound"), (0.2, "EmitRunParticle")]),
+    "walkTurn": dict(frames=["walkTurn_%d" % i for i in range(3)], rate=10, loop=False,
+                     events=[(0.3, "FinishTurn")]),
+    "runTurn": dict(frames=["runTurn_%d" % i for i in range(3)], rate=10, loop=False,
+                    events=[(0.0, "EmitRunEndParticle"), (0.3, "FinishTurn")]),
+    "brake": dict(frames=["brake_%d" % i for i in range(3)], rate=10, loop=False,
+                  events=[(0.0, "EmitRunEndParticle"), (0.3, "BrakeEnd")]),
+    "idleB": dict(frames=["idleB_%d" % i for i in range(4)], rate=4, loop=False,
+                  events=[(1.0, "ResetIdleTimer", 0.0)]),
+    "idleC": dict(frames=["idleC_%d" % i for i in range(4)], rate=4, loop=False,
+                  events=[(1.0, "ResetIdleTimer", 0.0)]),
+    "idleD": dict(frames=["idleD_%d" % i for i in range(4)], rate=4, loop=False,
+                  events=[(1.0, "ResetIdleTimer", 0.0)]),
+}
+# States the controller plays by these names besides the table's (their case differs from it).
+ZUZU_EXTRA_STATES = {"runTurn": "runTurn", "openBookOrrindive": "idle"}
+
+
+def animation_state_names(header):
+    """The state names of one character, in value order, from its table X(name) X(name) ..."""
+    with open(header) as f:
+        text = f.read()
+    table = re.search(r"#define \w+\(X\) \\\n(.*?)\n// clang-format on", text, re.S).group(1)
+    return re.findall(r"X\((\w+)\)", table)
+
+
+def write_json(path, obj):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(obj, f, indent=2)
+        f.write("\n")
+
+
+def sheet(out_dir, name, frame_w, frame_h, frames, pivot, draw):
+    c = Canvas(frame_w * len(frames), frame_h)
+    for i, (_, args) in enumerate(frames):
+        draw(c, frame_w * i, **args)
+    write_png(os.path.join(out_dir, name + ".png"), c.width, c.height, c.px)
+    write_json(os.path.join(out_dir, name + ".json"), {
+        "type": "SpriteSheet",
+        "texture": name + ".png",
+        "pixelsPerUnit": PPU,
+        "pivot": pivot,
+        "sprites": [{"name": n, "rect": [frame_w * i, 0, frame_w, frame_h]} for i, (n, _) in enumerate(frames)],
+    })
+
+
+def clip_json(sheet_name, spec):
+    clip = {"type": "AnimationClip", "frameRate": spec["rate"], "loop": spec["loop"],
+            "frames": ["Sprites/%s#%s" % (sheet_name, f) for f in spec["frames"]]}
+    events = []
+    for e in spec.get("events", []):
+        ev = {"time": e[0], "function": e[1]}
+        if len(e) > 2:
+            ev["floatParameter"] = e[2]
+        events.append(ev)
+    if events:
+        clip["events"] = events
+    return clip
+
+
+def zuzu(content, sprites_dir, repo):
+    sheet(sprites_dir, "Zuzu", 16, 24, ZUZU_FRAMES, [0.5, 1.0 / 24.0], draw_zuzu)
+    anim_dir = os.path.join(content, "Resources", "Anim")
+    for name, spec in ZUZU_CLIPS.items():
+        write_json(os.path.join(anim_dir, "Zuzu_%s.json" % name), clip_json("Zuzu", spec))
+    names = animation_state_names(os.path.join(repo, "game", "world", "AnimationStateZuzu.h"))
+    states = []
+    for n in names[1:]:  # value 0 leaves the animator as it is: no state
+        clip = n if n in ZUZU_CLIPS else "idle"
+        states.append({"name": n, "clip": "Anim/Zuzu_" + clip})
+    for n, clip in ZUZU_EXTRA_STATES.items():
+        states.append({"name": n, "clip": "Anim/Zuzu_" + clip})
+    write_json(os.path.join(anim_dir, "Zuzu.json"), {
+        "type": "AnimatorController",
+        "defaultState": "idle",
+        "states": states,
+        # Idle variants play once and hand back to idle; the player's timer counts again from there.
+        "transitions": [{"from": v, "to": "idle", "hasExitTime": True, "exitTime": 1} for v in ("idleB", "idleC", "idleD")],
+    })
+
+
+# ---- The hint balloon and props ---------------------------------------------------------------------
+
+BALLOON_SIGNS = ["signInteract", "signLeft", "signRight", "signUp", "signDown", "signCompanion"]
+BUBBLE = (250, 250, 250, 255)
+MARK = (60, 60, 90, 255)
+HEART = (220, 70, 90, 255)
+
+
+def draw_sign(c, ox, sign, bob):
+    y0 = 1 - bob
+    c.rect(ox + 1, y0, ox + 10, y0 + 8, BUBBLE)
+    c.set(ox + 5, y0 + 9, BUBBLE)
+    c.set(ox + 6, y0 + 9, BUBBLE)
+    cx, cy = ox + 5, y0 + 4
+    if sign == "signInteract":
+        c.rect(cx, cy - 3, cx + 1, cy + 1, MARK)
+        c.rect(cx, cy + 3, cx + 1, cy + 3, MARK)
+    elif sign == "signCompanion":
+        for dx, dy in ((-2, -1), (-1, -2), (0, -1), (1, -1), (2, -2), (3, -1)):
+            c.set(cx + dx, cy + dy, HEART)
+        c.rect(cx - 2, cy, cx + 3, cy, HEART)
+        c.rect(cx - 1, cy + 1, cx + 2, cy + 1, HEART)
+        c.rect(cx, cy + 2, cx + 1, cy + 2, HEART)
+    else:
+        for i in range(4):
+            if sign == "signRight":
+                c.rect(cx - 2 + i, cy - 3 + i, cx - 2 + i, cy + 3 - i, MARK)
+            elif sign == "signLeft":
+                c.rect(cx + 3 - i, cy - 3 + i, cx + 3 - i, cy + 3 - i, MARK)
+            elif sign == "signUp":
+                c.rect(cx - 3 + i, cy + 2 - i, cx + 4 - i, cy + 2 - i, MARK)
+            else:
+                c.rect(cx - 3 + i, cy - 2 + i, cx + 4 - i, cy - 2 + i, MARK)
+    c.outline(ox, 0, ox + 11, 11, LINE)
+
+
+def balloon(content, sprites_dir):
+    frames = [("%s_%d" % (s, b), dict(sign=s, bob=b)) for s in BALLOON_SIGNS for b in (0, 1)]
+    sheet(sprites_dir, "Balloon", 12, 12, frames, [0.5, 0.0], draw_sign)
+    anim_dir = os.path.join(content, "Resources", "Anim")
+    for s in BALLOON_SIGNS:
+        write_json(os.path.join(anim_dir, "Balloon_%s.json" % s),
+                   clip_json("Balloon", dict(frames=["%s_0" % s, "%s_1" % s], rate=3, loop=True)))
+    write_json(os.path.join(anim_dir, "Balloon.json"), {
+        "type": "AnimatorController",
+        "defaultState": BALLOON_SIGNS[0],
+        "states": [{"name": s, "clip": "Anim/Balloon_" + s} for s in BALLOON_SIGNS],
+    })
+    write_json(os.path.join(content, "Resources", "InteractionBalloon.json"), {
+        "type": "Template",
+        "object": {
+            "name": "InteractionBalloon",
+            "active": False,
+            "components": [
+                {"type": "SpriteRenderer", "sprite": "Sprites/Balloon#signInteract_0", "sortingLayer": "Characters",
+                 "sortingOrder": 10},
+                {"type": "Animator", "controller": "Anim/Balloon"},
+                {"type": "InteractionBalloon"},
+            ],
+        },
+    })
+
+
+POLE = (90, 90, 100, 255)
+GLASS_ON = (255, 230, 120, 255)
+PLATE = (230, 225, 210, 255)
+WOOD = (150, 100, 60, 255)
+
+
+def props(sprites_dir):
+    c = Canvas(48, 32)
+    # Lamp: a bulb hanging on its cord from above the frame, pivot at the bulb's foot.
+    c.rect(7, 0, 8, 22, POLE)
+    c.rect(5, 21, 10, 22, POLE)
+    c.rect(5, 23, 10, 29, GLASS_ON)
+    c.rect(6, 30, 9, 30, GLASS_ON)
+    c.outline(0, 0, 15, 31, LINE)
+    # Light switch on a stand.
+    c.rect(23, 14, 24, 31, POLE)
+    c.rect(20, 6, 27, 15, PLATE)
+    c.rect(23, 8, 24, 11, SHIRT)
+    c.outline(16, 0, 31, 31, LINE)
+    # Signpost pointing right.
+    c.rect(39, 14, 40, 31, WOOD)
+    c.rect(34, 8, 44, 13, WOOD)
+    c.rect(45, 9, 45, 12, WOOD)
+    c.outline(32, 0, 47, 31, LINE)
+    write_png(os.path.join(sprites_dir, "Props.png"), c.width, c.height, c.px)
+    write_json(os.path.join(sprites_dir, "Props.json"), {
+        "type": "SpriteSheet",
+        "texture": "Props.png",
+        "pixelsPerUnit": PPU,
+        "pivot": [0.5, 1.0 / 32.0],
+        "sprites": [{"name": n, "rect": [16 * i, 0, 16, 32]} for i, n in enumerate(["lamp", "switch", "sign"])],
+    })
+
+
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content")
+    repo = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(repo, "content")
     out_dir = os.path.join(content, "Resources", "Sprites")
     os.makedirs(out_dir, exist_ok=True)
     boy(out_dir)
     scenery(out_dir)
-    print("wrote sprites to", os.path.normpath(out_dir))
+    zuzu(content, out_dir, repo)
+    balloon(content, out_dir)
+    props(out_dir)
+    print("wrote sprites and animations to", os.path.normpath(os.path.join(content, "Resources")))
 
 
 if __name__ == "__main__":
