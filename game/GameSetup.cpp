@@ -7,6 +7,7 @@
 #include "engine/flow/Flowchart.h"
 #include "game/camera/VelmoMainCamera.h"
 #include "game/core/GlobalFlowchart.h"
+#include "game/core/InitializerChecker.h"
 #include "game/core/MapInfo.h"
 #include "game/core/MapNodeCanvas.h"
 #include "game/core/RuntimeSaves.h"
@@ -148,6 +149,7 @@ void SetUpGame(Engine& engine) {
     SceneFlowHooks::Reset();
     SceneLoad::ResetStatics();
     MirelFarwild::ResetStatics();
+    InitializerChecker::ResetStatics();
     MapInfo::CAN_CHANGE_BGM = MapInfo::CAN_CHANGE_AMBIENCE = true;
     TonvekLoaderState::TonvekLoaded = false;
     InstallCoreHooks();

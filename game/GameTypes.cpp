@@ -7,13 +7,17 @@
 #include "game/core/Gate.h"
 #include "game/core/GlobalFlowchart.h"
 #include "game/core/GlobalVariableLibrary.h"
+#include "game/core/Initializer.h"
+#include "game/core/InitializerChecker.h"
 #include "game/core/MapInfo.h"
 #include "game/core/MapNodeCanvas.h"
+#include "game/core/MapReader.h"
 #include "game/core/MirelEventAsset.h"
 #include "game/core/MirelSendMessageIfCollide.h"
 #include "game/core/OverlayImage.h"
 #include "game/core/SceneLoad.h"
 #include "game/core/TimeManager.h"
+#include "game/core/VELMOTonvekBundleLoader.h"
 #include "game/core/VariableAsset.h"
 #include "game/core/VelmoMainManager.h"
 #include "game/core/commands/ExportSaveData.h"
@@ -84,6 +88,13 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<SetWeatherLevel>("SetWeatherLevel");
     types.Register<SetWeatherManager>("SetWeatherManager");
     types.Register<StartOrrindive>("StartOrrindive");
+
+    types.Register<MapReader>("MapReader");
+
+    // Start-up.
+    types.Register<VELMOTonvekBundleLoader>("VELMOTonvekBundleLoader");
+    types.Register<Initializer>("Initializer");
+    types.Register<InitializerChecker>("InitializerChecker");
 
     // The main camera.
     types.Register<VelmoMainCamera>("VelmoMainCamera");
