@@ -2,7 +2,8 @@
 
 namespace velmo {
 
-// Set once the boot scene has loaded every audio bank and its sample data.
+// Whether the audio banks and their sample data are loaded (set by whoever loaded them: the boot scene's
+// loader, or the audio manager when the game starts from another scene).
 struct TonvekLoaderState {
     static inline bool TonvekLoaded = false;
 };
