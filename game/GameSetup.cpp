@@ -5,16 +5,23 @@
 #include "engine/core/SceneManager.h"
 #include "engine/flow/FlowRuntime.h"
 #include "engine/flow/Flowchart.h"
+#include "game/camera/VelmoMainCamera.h"
 #include "game/core/GlobalFlowchart.h"
+#include "game/core/InitializerChecker.h"
+#include "game/core/MapInfo.h"
 #include "game/core/MapNodeCanvas.h"
 #include "game/core/RuntimeSaves.h"
 #include "game/core/SavePointData.h"
+#include "game/core/SceneFlowHooks.h"
+#include "game/core/SceneLoad.h"
+#include "game/core/TonvekLoaderState.h"
 #include "game/core/UniversalVariableManager.h"
 #include "game/core/VelmoMainManager.h"
 #include "game/core/VelmoSaveManager.h"
 #include "game/text/ButtonLegendManager.h"
 #include "game/text/LocalizationManager.h"
 #include "game/text/LocalizedText.h"
+#include "game/core/commands/MirelFarwild.h"
 
 #include <memory>
 
@@ -86,12 +93,38 @@ void InstallCoreHooks() {
     sp.savePointLoaded = [](const std::string& key) {
         if (SaveManager* m = RuntimeSaves::Manager()) m->NotifySavePointLoaded(key);
     };
-    // Until the scene pipeline takes this over: load the saved room whole and restore into it.
+    // Back to the saved room through the scene pipeline; the snapshot is restored before the room's new
+    // save point is recorded.
     sp.requestSceneChange = [](const SavePointData& snapshot) {
         auto copy = std::make_shared<SavePointData>(snapshot);
-        Engine::Get().Scenes().LoadSceneAsync(snapshot.sceneName, LoadSceneMode::Single, [copy](Scene* s) {
-            if (s) SavePointData::Restore(*copy, s->Name());
-        });
+        SceneLoadSetting s;
+        s.targetType = TargetSceneToMoveType::SceneName;
+        s.sceneName = snapshot.sceneName;
+        s.fadeType = SceneLoadFadeType::FadeIn;
+        s.fadeColor = {0, 0, 0, 1};
+        s.fadeTimer = 0.75f;
+        s.waitTimer = 1;
+        s.moveToPosition = snapshot.charPos.xy();
+        s.playerControl = snapshot.playerControllable;
+        s.onSceneLoadedActionBeforeSave = [copy](Scene& scene, LoadSceneMode) {
+            SavePointData::Restore(*copy, scene.Name());
+        };
+        SceneLoad::MoveScene(s, false);
+    };
+    sp.cameraPosition = [] {
+        VelmoMainCamera* cam = VelmoMainCamera::Instance();
+        return cam ? cam->transform().Position() : Vec3{};
+    };
+    sp.setCameraPosition = [](Vec3 p) {
+        if (VelmoMainCamera* cam = VelmoMainCamera::Instance()) cam->transform().SetPosition(p);
+    };
+
+    main.sceneLoading = [] {
+        SceneLoad* loader = SceneLoad::Instance();
+        return loader && loader->IsLoading();
+    };
+    main.resetCamera = [] {
+        if (VelmoMainCamera* cam = VelmoMainCamera::Instance()) cam->Reset();
     };
 
     auto& saves = VelmoSaveManager::GetHooks();
@@ -119,6 +152,12 @@ void SetUpGame(Engine& engine) {
     LocalizationManager::ResetStatics();
     LocalizationManager::UpdateAllTextsHook() = [] { LocalizedText::UpdateAll(); };
     ButtonLegendManager::ResetInstance();
+    SceneFlowHooks::Reset();
+    SceneLoad::ResetStatics();
+    MirelFarwild::ResetStatics();
+    InitializerChecker::ResetStatics();
+    MapInfo::CAN_CHANGE_BGM = MapInfo::CAN_CHANGE_AMBIENCE = true;
+    TonvekLoaderState::TonvekLoaded = false;
     InstallCoreHooks();
 
     FlowRuntime* rt = engine.GetModule<FlowRuntime>();

@@ -13,7 +13,7 @@ namespace velmo {
 // The town as one graph: rooms are nodes, gates are their ports, connected gates lead into each other.
 // Read-only content except the gates' blocked flags, which live in memory for the run.
 // Content: {"type": "MapNodeCanvas", "nodeCounter": N, "gateCounter": N, "rooms": [{"name", "counterId",
-// "gates": [{"counterId", "connections": [gate ids]}]}]}.
+// "gates": [{"name" (optional), "counterId", "connections": [gate ids]}]}]}.
 class MapNodeCanvas : public Asset {
 public:
     static constexpr const char* RESOURCE_PATH = "VELMO_MapEditor/VELMO_MAP";

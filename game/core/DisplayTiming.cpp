@@ -1,0 +1,26 @@
+#include "game/core/DisplayTiming.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+namespace velmo {
+
+int DisplayTiming::VSyncCountFor(int hz) {
+    return hz < 46 ? 1 : hz / 45;
+}
+
+int DisplayTiming::CurrentRefreshRate() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return 0;
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+void DisplayTiming::Apply(int hz) {
+    vSyncCount = VSyncCountFor(hz);
+    targetFrameRate = TARGET_FRAME_RATE;
+    Log::Info("Display {} Hz: vertical sync count {}, target frame rate {}", hz, vSyncCount, targetFrameRate);
+}
+
+} // namespace velmo

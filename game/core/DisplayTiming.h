@@ -1,0 +1,21 @@
+#pragma once
+
+namespace velmo {
+
+// The game's frame pacing: vertical sync count and target frame rate, set once at start-up from the
+// display's refresh rate.
+class DisplayTiming {
+public:
+    static constexpr int TARGET_FRAME_RATE = 60;
+
+    static inline int vSyncCount = 1;
+    static inline int targetFrameRate = TARGET_FRAME_RATE;
+
+    // 1 below 46 Hz, else floor(rate / 45).
+    static int VSyncCountFor(int refreshRateHz);
+    // The current display mode's rate; 0 when unknown (headless, no display).
+    static int CurrentRefreshRate();
+    static void Apply(int refreshRateHz);
+};
+
+} // namespace velmo

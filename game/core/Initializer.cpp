@@ -1,0 +1,125 @@
+#include "game/core/Initializer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/flow/FlowRuntime.h"
+#include "game/core/DisplayTiming.h"
+#include "game/core/GlobalFlowchart.h"
+#include "game/core/SceneFlowHooks.h"
+#include "game/core/SceneLoad.h"
+#include "game/core/VelmoMainManager.h"
+#include "game/core/VelmoSaveManager.h"
+#include "game/core/VersionUtility.h"
+
+#include <SDL.h>
+
+#include <system_error>
+
+namespace velmo {
+
+namespace fs = std::filesystem;
+
+int Initializer::ClearCacheFolder(const fs::path& dir) {
+    std::error_code ec;
+    if (dir.empty() || !fs::is_directory(fs::symlink_status(dir, ec)) || dir == dir.root_path()) {
+        Log::Warning("Cache refresh skipped: '{}' is not a plain folder", dir.string());
+        return 0;
+    }
+    int removed = 0;
+    std::vector<fs::path> entries;
+    for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        entries.push_back(it->path());
+    for (const fs::path& p : entries) {
+        // remove_all deletes a link itself, never what it points at.
+        if (fs::remove_all(p, ec) > 0 && !ec) ++removed;
+        if (ec) Log::Warning("Cache refresh: cannot delete '{}': {}", p.string(), ec.message());
+    }
+    return removed;
+}
+
+void Initializer::Start() {
+    StartRoutine(Init());
+}
+
+Routine Initializer::Init() {
+    auto& hooks = SceneFlowHooks::Get();
+    Engine& engine = Engine::Get();
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_DISABLE);
+
+    const auto& stored = VelmoSaveManager::Instance().mainData.version;
+    if (VersionUtility::Compare(engine.Config().appVersion, stored) > 0) {
+        Log::Info("New version, delete cache");
+        ClearCacheFolder(engine.Config().cacheDir);
+    }
+    SceneFlowHooks::Call(hooks.initStoryPages);
+    VelmoSaveManager::InitNewInstance();
+    SceneFlowHooks::Call(hooks.reportStoredAchievements);
+    FlowRuntime* rt = FlowRuntime::TryGet();
+    Log::Info("Flowchart runtime: {}", rt ? rt->Name() : "none");
+    SceneFlowHooks::Call(hooks.initLocalization);
+    SceneFlowHooks::Call(hooks.initItemTables);
+    VelmoMainManager::SetInitialized();
+    DisplayTiming::Apply(DisplayTiming::CurrentRefreshRate());
+    if (hooks.hideLanguageChooser)
+        hooks.hideLanguageChooser(chooseLanguageScreen.Get());
+    else if (GameObject* chooser = chooseLanguageScreen.Get())
+        chooser->SetActive(false);
+    co_await NextFrame();
+
+    SceneFlowHooks::Call(hooks.startOnlineTextUpdate);
+    while (SceneFlowHooks::OnlineTextUpdateRunning())
+        co_await NextFrame();
+    auto& saves = VelmoSaveManager::Instance();
+    const bool firstStart = !saves.mainData.activeLanguage || saves.mainData.activeLanguage->empty();
+    SceneFlowHooks::Call(hooks.applyStoredLanguage);
+    if (firstStart) {
+        saves.SaveMainData();
+        Ref<Initializer> self(this);
+        auto done = [self] {
+            if (Initializer* i = self.Get()) i->StartRoutine(i->Loading());
+        };
+        if (hooks.showLanguageChooser)
+            hooks.showLanguageChooser(chooseLanguageScreen.Get(), done);
+        else
+            done();
+    } else {
+        StartRoutine(Loading());
+    }
+}
+
+Routine Initializer::Loading() {
+    co_await NextFrame();
+    VelmoMainManager::ResetGame(true, false);
+    auto& hooks = VelmoMainManager::GetHooks();
+    if (!SceneLoad::PrevScene().empty()) {
+        StartRoutine(MoveAfterTexts(SceneLoad::PrevScene()));
+    } else if (hooks.globalBool && hooks.globalBool("general_isExpoBuild")) {
+        StartRoutine(MoveAfterTexts(nextScene));
+    } else {
+        Ref<Initializer> self(this);
+        auto done = [self] {
+            if (Initializer* i = self.Get()) i->GoToNextScreen();
+        };
+        auto& flow = SceneFlowHooks::Get();
+        if (flow.startSplash)
+            flow.startSplash(splashScreen.Get(), done);
+        else
+            done();
+    }
+}
+
+void Initializer::GoToNextScreen() {
+    StartRoutine(MoveAfterTexts(nextScene));
+}
+
+Routine Initializer::MoveAfterTexts(std::string scene) {
+    while (SceneFlowHooks::OnlineTextUpdateRunning())
+        co_await NextFrame();
+    SceneLoadSetting s;
+    s.sceneName = scene;
+    s.fadeType = SceneLoadFadeType::Fade;
+    s.moveToPosition = {0, -1.02f};
+    SceneLoad::MoveScene(s, false);
+}
+
+} // namespace velmo

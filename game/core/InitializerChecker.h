@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace velmo {
+
+// In every game scene: a game started here before start-up ran switches this scene off and, 0.1 s later,
+// goes to the start-up scene, which then comes back here.
+class InitializerChecker : public Component {
+public:
+    static constexpr float BOUNCE_DELAY = 0.1f;
+
+    template <class V> void Fields(V& v) { Component::Fields(v); }
+
+    // To the start-up scene without a fade or autosave.
+    static void MoveScene();
+    static void ResetStatics() { bouncing_ = false; }
+
+protected:
+    void Awake() override;
+
+private:
+    static Routine Bounce();
+    static inline bool bouncing_ = false;
+};
+
+} // namespace velmo
