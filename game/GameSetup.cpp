@@ -23,6 +23,19 @@
 #include "game/text/LocalizedText.h"
 #include "game/core/commands/MirelFarwild.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/audio/AudioManager.h"
+#include "game/controls/InputManager.h"
+#include "game/core/Gate.h"
+#include "game/core/SceneFlowHooks.h"
+#include "game/core/SceneLoad.h"
+#include "game/world/CharacterInteract.h"
+#include "game/world/InteractableObject_MoveScene.h"
+#include "game/world/InteractableObject_ShowIcon.h"
+#include "game/world/PlayerController.h"
+#include "game/world/WorldHooks.h"
+
 #include <memory>
 
 namespace velmo {
@@ -138,6 +151,102 @@ void InstallCoreHooks() {
     };
 }
 
+
+// The player, the scene pipeline, the audio manager and the localisation reach each other through these.
+void InstallWorldHooks() {
+    auto player = []() -> PlayerController* { return PlayerController::Instance(); };
+
+    auto& world = WorldHooks::Get();
+    world.moveSceneUsingGate = [](const GateTravelRequest& r) {
+        SceneLoadSetting setting;
+        setting.targetType = TargetSceneToMoveType::Gate;
+        setting.moveToGate = r.moveToGate;
+        setting.isDirectLeft = r.isDirectLeft;
+        setting.fadeType = SceneLoadFadeType::Eye;
+        setting.loadSceneMode = r.loadSceneMode;
+        SceneLoad::MoveScene(setting, r.autoSave);
+    };
+    world.playOneShot = [](const std::string& path) {
+        if (AudioManager* a = AudioManager::Instance()) a->PlaySFX(path);
+    };
+
+    auto& flow = SceneFlowHooks::Get();
+    // Scenes without the real player (tests, tools) still have whatever is tagged "Player".
+    flow.player = [player]() -> GameObject* {
+        return player() ? player()->gameObject() : Engine::Get().Scenes().FindWithTag("Player");
+    };
+    flow.setPlayerControllable = [player](bool c, bool changeState) {
+        if (player()) player()->SetControllable(c, changeState);
+    };
+    flow.playerControllable = [player] { return !player() || player()->getControllable(); };
+    flow.setPlayerColliderEnabled = [player](bool enabled) {
+        if (player())
+            for (Collider* c : player()->gameObject()->GetComponents<Collider>()) c->SetEnabled(enabled);
+    };
+    flow.resetPlayer = [player] {
+        if (player()) player()->ResetPlayer();
+    };
+    flow.setPlayerVisible = [player](bool visible) {
+        if (player() && player()->Renderer()) player()->Renderer()->SetEnabled(visible);
+    };
+    flow.clearPlayerInteraction = [player] {
+        if (player() && player()->GetCharacterInteract()) player()->GetCharacterInteract()->HideIcon();
+    };
+    flow.playBgm = [](const AudioEventRef& e, float v) {
+        if (AudioManager* a = AudioManager::Instance()) a->PlayBGM(e, v);
+    };
+    flow.stopBgm = [] {
+        if (AudioManager* a = AudioManager::Instance()) a->StopBGM();
+    };
+    flow.setBgmParameter = [](const std::string& n, float v) {
+        if (AudioManager* a = AudioManager::Instance()) a->ChangeBGMParameter(n, v);
+    };
+    flow.playAmbience = [](const AudioEventRef& e, float v) {
+        if (AudioManager* a = AudioManager::Instance()) a->PlayAmbience(e, v);
+    };
+    flow.stopAmbience = [] {
+        if (AudioManager* a = AudioManager::Instance()) a->StopAmbience();
+    };
+    flow.addGateTravelInteractable = [](const GateTravelSetup& g) {
+        if (!g.area) return;
+        auto* i = g.area->AddComponent<InteractableObject_MoveScene>();
+        i->type = g.onContact ? InteractableObject::InteractionTriggerType::Collission
+                                : InteractableObject::InteractionTriggerType::Key;
+        i->setDirection = static_cast<InteractableObject_MoveScene::Direction>(g.setDirection);
+        i->signDirection = static_cast<InteractableObject_MoveScene::SignDirection>(g.signDirection);
+        i->gateReference = g.destination;
+        i->inputKeyType = g.key;
+    };
+    flow.addGateSignInteractable = [](Gate&, GameObject& area, int icon) {
+        auto* i = area.AddComponent<InteractableObject_ShowIcon>();
+        i->icon = static_cast<InteractionBalloon::Icon>(icon);
+    };
+    flow.initLocalization = [] { LocalizationManager::Init(); };
+    flow.startOnlineTextUpdate = [] { LocalizationManager::StartDownloadingLanguage(); };
+    flow.onlineTextUpdateRunning = [] { return LocalizationManager::IsDownloadingLanguage(); };
+    flow.applyStoredLanguage = [] {
+        LocalizationManager::SetActiveLanguage(VelmoSaveManager::Instance().mainData.activeLanguage.value_or(""));
+    };
+    flow.initItemTables = [] {
+        // The key bindings come back with the other stored settings (unreadable text gives the defaults).
+        if (InputManager* input = InputManager::Instance())
+            input->LoadConfig(VelmoSaveManager::Instance().mainData.keyBindingData);
+    };
+
+    AudioManager::GetHooks().player = [player]() -> GameObject* { return player() ? player()->gameObject() : nullptr; };
+
+    auto& sp = SavePointData::GetHooks();
+    sp.playerExists = [player] { return player() != nullptr; };
+    sp.playerPosition = [player] { return player()->transform().Position(); };
+    sp.playerControllable = [player] { return player()->getControllable(); };
+    sp.playerFlipX = [player] { return player()->Renderer() && player()->Renderer()->flipX; };
+    sp.placePlayer = [player](Vec3 at, bool flipX) {
+        if (!player()) return;
+        player()->transform().SetPosition(at);
+        if (player()->Renderer()) player()->Renderer()->flipX = flipX;
+    };
+}
+
 } // namespace
 
 void SetUpGame(Engine& engine) {
@@ -159,6 +268,7 @@ void SetUpGame(Engine& engine) {
     MapInfo::CAN_CHANGE_BGM = MapInfo::CAN_CHANGE_AMBIENCE = true;
     TonvekLoaderState::TonvekLoaded = false;
     InstallCoreHooks();
+    InstallWorldHooks();
 
     FlowRuntime* rt = engine.GetModule<FlowRuntime>();
     if (!rt) return;
