@@ -1,5 +1,6 @@
 // The bundled demo, run as the program: from an empty data folder it starts up, reaches the street, the
-// stand-in walks through the gate into the house, and the autosave holds the house's save point.
+// player walks right (scripted keys) through the gate into the house, and the autosave holds the house's
+// save point.
 #include "support/TestEngine.h"
 
 #include "app/App.h"
@@ -17,10 +18,11 @@ using velmo::test::TempDir;
 
 TEST(AppDemoRooms, StartsUpAndWalksThroughAGateIntoTheSecondRoom) {
     TempDir dir("demo-rooms");
-    const auto data = dir.path / "data", log = dir.path / "run.log";
-    std::vector<std::string> args = {"velmo",  "--headless",  "--frames", "600",
+    const auto data = dir.path / "data", log = dir.path / "run.log", input = dir.path / "walk.txt";
+    std::ofstream(input) << "200 key Right down\n";
+    std::vector<std::string> args = {"velmo",  "--headless",  "--frames", "900",
                                      "--data", data.string(), "--cache",  (dir.path / "cache").string(),
-                                     "--log",  log.string()};
+                                     "--log",  log.string(),  "--input",  input.string()};
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
@@ -36,7 +38,6 @@ TEST(AppDemoRooms, StartsUpAndWalksThroughAGateIntoTheSecondRoom) {
                            "Loaded scene 'LoadingScene'",
                            "Loaded scene 'Street'",
                            "Street reached",
-                           "At the house door",
                            "Loaded scene 'House'",
                            "House reached from the street"};
     size_t next = 0;
