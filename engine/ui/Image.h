@@ -24,6 +24,7 @@ template <> struct EnumInfo<FillMethod> {
 };
 
 // A sprite (or, without one, a flat colour) filling the object's rectangle.
+// The kind (content key "imageType"):
 //  - Simple: stretched over the rectangle (or fitted inside it with `preserveAspect`).
 //  - Sliced: nine parts cut by `border` [left, bottom, right, top] in sprite pixels; the corners keep their
 //    size, edges and centre stretch.
@@ -48,7 +49,7 @@ public:
     template <class V> void Fields(V& v) {
         Graphic::Fields(v);
         v("sprite", sprite);
-        v("type", type);
+        v("imageType", type); // "type" names the component in content
         v("preserveAspect", preserveAspect);
         v("border", border);
         v("fillCenter", fillCenter);

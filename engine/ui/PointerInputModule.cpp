@@ -13,6 +13,11 @@ PointerEventData& PointerInputModule::GetPointerData(int id, bool& created) {
     if (created) {
         slot = std::make_unique<PointerEventData>(GetEventSystem());
         slot->pointerId = id;
+        if (auto it = lastPresses_.find(id); it != lastPresses_.end()) {
+            slot->lastPress = it->second.object;
+            slot->clickTime = it->second.time;
+            slot->clickCount = it->second.count;
+        }
     }
     return *slot;
 }
@@ -23,7 +28,10 @@ PointerEventData* PointerInputModule::GetPointer(int pointerId) {
 }
 
 void PointerInputModule::RemovePointerData(int id) {
-    pointers_.erase(id);
+    auto it = pointers_.find(id);
+    if (it == pointers_.end()) return;
+    lastPresses_[id] = {it->second->lastPress, it->second->clickTime, it->second->clickCount};
+    pointers_.erase(it);
 }
 
 bool PointerInputModule::IsPointerOverGameObject(int pointerId) {

@@ -47,7 +47,14 @@ protected:
     void ClearSelection();
 
 private:
+    struct LastPress {
+        Ref<GameObject> object;
+        double time = 0;
+        int count = 0;
+    };
     std::map<int, std::unique_ptr<PointerEventData>> pointers_;
+    // A finger's pointer ends with each lift; what it last pressed stays, so a double tap counts two.
+    std::map<int, LastPress> lastPresses_;
 };
 
 } // namespace velmo

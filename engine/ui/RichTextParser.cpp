@@ -145,8 +145,9 @@ struct State {
 // Applies one tag; false when it is not a tag we know (the text then stays as it is).
 bool ApplyTag(std::string_view tag, State& st, const RichTextParser::SpriteLookup& sprites,
               std::vector<TextElement>& out, std::vector<std::string>* warnings) {
+    // "a < b > c" is text: a tag starts right after its bracket.
+    if (tag.empty() || tag.front() == ' ' || tag.front() == '\t') return false;
     tag = Trim(tag);
-    if (tag.empty()) return false;
     const bool closing = tag.front() == '/';
     if (closing) tag.remove_prefix(1);
     size_t nameEnd = 0;

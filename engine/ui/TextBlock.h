@@ -4,6 +4,7 @@
 #include "engine/ui/Affine2.h"
 #include "engine/ui/TextElement.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextRuns.h"
 #include "engine/ui/UiRect.h"
 
 #include <memory>
@@ -32,6 +33,7 @@ public:
     void Draw(FrameBuffer& frame, const UiRect& clip, const Affine2& toFrame, Color color, int maxVisible);
     // Laid out again since creation (tests and benchmarks check that an unchanged label is not).
     int LayoutCount() const { return layoutCount_; }
+    const TextRuns& Runs() const { return runs_; }
 
 private:
     struct ParseKey {
@@ -63,10 +65,21 @@ private:
     LayoutKey prefWKey_, prefHKey_;
     uint64_t prefWVersion_ = ~0ull, prefHVersion_ = ~0ull;
     float prefW_ = 0, prefH_ = 0;
-    // Premultiplied colours of the last draw, per placed element.
+    void BuildRuns(float fx, float fy, int maxVisible);
+    void DrawSprites(FrameBuffer& frame, const UiRect& clip, const Affine2& toFrame, float alpha,
+                     int maxVisible, bool snap);
+
+    // Premultiplied colours per placed element at the label's full alpha (its alpha applies when drawn).
     std::vector<uint32_t> premul_;
     Color lastColor_{-1, -1, -1, -1};
     uint64_t premulLayout_ = ~0ull;
+    // The composited runs and what they were built for.
+    TextRuns runs_;
+    bool runsValid_ = false, runsTooLarge_ = false;
+    uint64_t runsLayout_ = ~0ull;
+    Color runsColor_;
+    int runsVisible_ = 0;
+    float runsFx_ = 0, runsFy_ = 0;
     uint64_t layoutVersion_ = 0;
     int layoutCount_ = 0;
 };

@@ -3,6 +3,13 @@
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Glyph.h"
+#include "engine/ui/TextRuns.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -196,6 +203,87 @@ void UiBlitter::DrawGlyphMapped(FrameBuffer& frame, const UiRect& clip, const Gl
                 g.coverage[static_cast<size_t>(std::min(g.height - 1, static_cast<int>(v))) * g.width +
                            std::min(g.width - 1, static_cast<int>(u))];
             if (c) Over(dst[x], ScaleBy(premul, c));
+        }
+    }
+}
+
+void UiBlitter::CompositeGlyph(uint32_t* buffer, int width, int height, const Glyph& g, int x, int y,
+                               uint32_t premul) {
+    for (const Glyph::Span& s : g.spans) {
+        const int by = y + s.y;
+        if (by < 0 || by >= height) continue;
+        const int a = std::max(x + s.x0, 0), b = std::min(x + s.x1, width);
+        uint32_t* dst = buffer + static_cast<size_t>(by) * width;
+        const uint8_t* cov = g.coverage.data() + static_cast<size_t>(s.y) * g.width - x;
+        for (int bx = a; bx < b; ++bx)
+            Over(dst[bx], cov[bx] == 255 ? premul : ScaleBy(premul, cov[bx]));
+    }
+}
+
+namespace {
+
+// src over dst for n premultiplied pixels, exactly as Over does one; four at a time where SSE2 is there.
+void BlendRow(uint32_t* dst, const uint32_t* src, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c255 = _mm_set1_epi32(255);
+    const __m128i c128 = _mm_set1_epi16(128);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sv, zero)) == 0xFFFF) continue; // a gap inside the run
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        __m128i inv = _mm_sub_epi32(c255, _mm_srli_epi32(sv, 24));
+        inv = _mm_or_si128(inv, _mm_slli_epi32(inv, 16));
+        const __m128i invLo = _mm_unpacklo_epi32(inv, inv), invHi = _mm_unpackhi_epi32(inv, inv);
+        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), invLo);
+        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), invHi);
+        lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, c128), _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, c128), _mm_srli_epi16(hi, 8)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_add_epi32(sv, _mm_packus_epi16(lo, hi)));
+    }
+#endif
+    // Branch-free: antialiased edges have every alpha, which a branch per pixel mispredicts.
+    for (; i < n; ++i)
+        dst[i] = src[i] + ScaleInv(dst[i], 255 - (src[i] >> 24));
+}
+
+} // namespace
+
+void UiBlitter::DrawRuns(FrameBuffer& frame, const UiRect& clip, const TextRuns& t, int x, int y,
+                         float alpha) {
+    const uint32_t fade = Factor(alpha);
+    if (fade == 0 || t.runs.empty()) return;
+    int cx0, cx1, cy0, cy1;
+    Covered(clip.x, clip.XMax(), frame.Width(), cx0, cx1);
+    Covered(clip.y, clip.YMax(), frame.Height(), cy0, cy1);
+    const int stride = frame.Width();
+    uint32_t* pixels = frame.Pixels();
+    for (const TextRuns::Run& r : t.runs) {
+        const int fy = y + r.y;
+        if (fy < cy0 || fy >= cy1) continue;
+        int a = x + r.x, b = a + r.length;
+        const int skip = std::max(0, cx0 - a);
+        a += skip;
+        b = std::min(b, cx1);
+        if (a >= b) continue;
+        uint32_t* dst = pixels + static_cast<size_t>(fy) * stride + a;
+        const uint32_t* src = t.pixels.data() + r.offset + skip;
+        const int n = b - a;
+        if (fade >= 256) {
+            if (r.opaque) {
+                std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(uint32_t));
+            } else {
+                BlendRow(dst, src, n);
+            }
+        } else {
+            for (int i = 0; i < n; ++i) {
+                const uint32_t s = src[i];
+                const uint32_t rb = (((s & 0x00FF00FFu) * fade) >> 8) & 0x00FF00FFu;
+                const uint32_t ag = ((((s >> 8) & 0x00FF00FFu) * fade) >> 8) & 0x00FF00FFu;
+                const uint32_t f = rb | (ag << 8);
+                dst[i] = f + ScaleInv(dst[i], 255 - (f >> 24));
+            }
         }
     }
 }

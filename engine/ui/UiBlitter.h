@@ -13,6 +13,7 @@ namespace velmo {
 class FrameBuffer;
 class Texture;
 struct Glyph;
+struct TextRuns;
 
 // The canvas's drawing on the premultiplied-ARGB frame, clipped to the masks' rectangle (frame pixels).
 // Unclipped plain pictures go through the sprite blitter; the rest samples the same way (the texel under
@@ -33,6 +34,12 @@ public:
     // A glyph through a map from bitmap pixels (x right, y down) to frame pixels (scaled or rotated text).
     static void DrawGlyphMapped(FrameBuffer& frame, const UiRect& clip, const Glyph& glyph,
                                 const TexelToFrame& map, uint32_t premul);
+    // Composited text runs at whole pixel (x, y), their alpha scaled by `alpha`.
+    static void DrawRuns(FrameBuffer& frame, const UiRect& clip, const TextRuns& runs, int x, int y,
+                         float alpha);
+    // A glyph composited into a premultiplied buffer of `width` x `height` at (x, y) (run building).
+    static void CompositeGlyph(uint32_t* buffer, int width, int height, const Glyph& glyph, int x, int y,
+                               uint32_t premul);
     static bool CoversFrame(const UiRect& clip, const FrameBuffer& frame);
 };
 

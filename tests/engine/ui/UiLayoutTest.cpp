@@ -55,7 +55,13 @@ TEST(UiLayout, AnchorsPivotAndSizeDeltaPlaceTheRectangle) {
         UiRect expected; // in the parent's local units
     };
     const Case cases[] = {
-        {"point anchor in the middle", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 5}, {40, 20}, {-10, -5, 40, 20}},
+        {"point anchor in the middle",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {10, 5},
+         {40, 20},
+         {-10, -5, 40, 20}},
         {"stretched with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {-90, -45, 180, 90}},
         {"top-left corner, pivot top-left", {0, 1}, {0, 1}, {0, 1}, {5, -5}, {30, 10}, {-95, 35, 30, 10}},
         {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {-10, 20}, {-95, -46, 190, 20}},
@@ -85,11 +91,9 @@ TEST(UiLayout, ScreenCanvasSizeFollowsTheScaleRule) {
         Vec2 size;
     };
     const Case cases[] = {
-        {1, {0, 0}, 0, {640, 360}},
-        {2, {0, 0}, 0, {320, 180}},
-        {1, {1280, 720}, 0, {1280, 720}},
-        {1, {320, 360}, 1, {640, 360}},  // matched on height: 1:1
-        {1, {320, 360}, 0, {320, 180}},  // matched on width: twice as large
+        {1, {0, 0}, 0, {640, 360}},       {2, {0, 0}, 0, {320, 180}},
+        {1, {1280, 720}, 0, {1280, 720}}, {1, {320, 360}, 1, {640, 360}}, // matched on height: 1:1
+        {1, {320, 360}, 0, {320, 180}},                                   // matched on width: twice as large
     };
     for (const Case& c : cases) {
         ui.canvas->scaleFactor = c.scale;
@@ -190,11 +194,14 @@ TEST(UiLayout, GridFillsCellsFromItsStartCorner) {
         Vec2 expected[5];
     };
     const Case cases[] = {
-        {GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal,
+        {GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Horizontal,
          {{0, 0}, {22, 0}, {44, 0}, {0, 12}, {22, 12}}},
-        {GridLayoutGroup::Corner::UpperRight, GridLayoutGroup::Axis::Horizontal,
+        {GridLayoutGroup::Corner::UpperRight,
+         GridLayoutGroup::Axis::Horizontal,
          {{44, 0}, {22, 0}, {0, 0}, {44, 12}, {22, 12}}},
-        {GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Vertical,
+        {GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Vertical,
          {{0, 0}, {0, 12}, {22, 0}, {22, 12}, {44, 0}}},
     };
     for (const Case& c : cases) {
@@ -202,8 +209,10 @@ TEST(UiLayout, GridFillsCellsFromItsStartCorner) {
         g->startAxis = c.axis;
         LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*grid));
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(FromTopLeft(cells[i]).x, c.expected[i].x) << static_cast<int>(c.corner) << " cell " << i;
-            EXPECT_EQ(FromTopLeft(cells[i]).y, c.expected[i].y) << static_cast<int>(c.corner) << " cell " << i;
+            EXPECT_EQ(FromTopLeft(cells[i]).x, c.expected[i].x)
+                << static_cast<int>(c.corner) << " cell " << i;
+            EXPECT_EQ(FromTopLeft(cells[i]).y, c.expected[i].y)
+                << static_cast<int>(c.corner) << " cell " << i;
             EXPECT_EQ(InParent(cells[i]).width, 20);
         }
     }
@@ -235,7 +244,8 @@ TEST(UiLayout, NestedFittedListSettlesInOneRebuildAfterAnEntryGrows) {
     ASSERT_GT(lineH, 0);
     EXPECT_NEAR(RectTransform::Of(*list).Size().y, 3 * (lineH + 4) + 2 * 3, 0.01f);
     // The middle entry's text wraps onto three lines: one rebuild of the list gets the total right.
-    labels[1]->SetText("a much longer text that has to wrap onto three or more lines inside the narrow list entry");
+    labels[1]->SetText(
+        "a much longer text that has to wrap onto three or more lines inside the narrow list entry");
     LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*list));
     const float wrapped = labels[1]->PreferredHeight();
     EXPECT_GE(wrapped, 3 * lineH);

@@ -26,15 +26,17 @@ public:
         EXPECT_TRUE(te.Scenes().LoadScene("Empty"));
         canvasGo = te.Scenes().CreateGameObject("Canvas");
         canvas = canvasGo->AddComponent<Canvas>();
-        if (withEventSystem) eventSystem = te.Scenes().CreateGameObject("EventSystem")->AddComponent<EventSystem>();
+        if (withEventSystem)
+            eventSystem = te.Scenes().CreateGameObject("EventSystem")->AddComponent<EventSystem>();
     }
 
     Engine& engine() { return te.engine(); }
     void Step(int frames = 1) { te.Step(frames); }
 
     // A child rectangle placed by its anchors; `pos` is the anchored position.
-    GameObject* Rect(const char* name, GameObject* parent, Vec2 size, Vec2 pos = {0, 0}, Vec2 anchorMin = {0.5f, 0.5f},
-                     Vec2 anchorMax = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}) {
+    GameObject* Rect(const char* name, GameObject* parent, Vec2 size, Vec2 pos = {0, 0},
+                     Vec2 anchorMin = {0.5f, 0.5f}, Vec2 anchorMax = {0.5f, 0.5f},
+                     Vec2 pivot = {0.5f, 0.5f}) {
         GameObject* go = te.Scenes().CreateGameObject(name, parent ? parent : canvasGo);
         auto& rt = RectTransform::Of(*go);
         rt.anchorMin = anchorMin;
