@@ -420,6 +420,51 @@ def props(sprites_dir):
     })
 
 
+# The touch-button icons of the rich-text sprite set: "Mobile_" + each logical button, 12x12 each.
+GLYPH_BITMAPS = {
+    "up": ["..#..", ".###.", "#.#.#", "..#..", "..#.."],
+    "down": ["..#..", "..#..", "#.#.#", ".###.", "..#.."],
+    "left": ["..#..", ".#...", "#####", ".#...", "..#.."],
+    "right": ["..#..", "...#.", "#####", "...#.", "..#.."],
+    "dot": [".....", ".###.", ".###.", ".###.", "....."],
+    "cross": ["#...#", ".#.#.", "..#..", ".#.#.", "#...#"],
+    "R": ["###..", "#..#.", "###..", "#.#..", "#..#."],
+    "star": ["..#..", "#####", ".###.", ".#.#.", "#...#"],
+    "book": ["#####", "#.#.#", "#.#.#", "#.#.#", "#####"],
+    "P": ["###..", "#..#.", "###..", "#....", "#...."],
+    "updown": ["..#..", ".###.", ".....", ".###.", "..#.."],
+    "leftright": [".....", ".#.#.", "##.##", ".#.#.", "....."],
+    "skip": ["#.#..", ".#.#.", "..#.#", ".#.#.", "#.#.."],
+}
+BUTTON_GLYPHS = [
+    ("Up", "up"), ("Down", "down"), ("Left", "left"), ("Right", "right"), ("Interact", "dot"), ("Cancel", "cross"),
+    ("Run", "R"), ("Special", "star"), ("BookMenu", "book"), ("BookMenuLeft", "left"), ("BookMenuRight", "right"),
+    ("Pause", "P"), ("Arrow", "dot"), ("ArrowUpDown", "updown"), ("ArrowLeftRight", "leftright"),
+    ("MoveLeft", "left"), ("MoveRight", "right"), ("SkipDialog", "skip"),
+]
+
+
+def button_glyphs(out_dir):
+    size = 12
+    c = Canvas(size * len(BUTTON_GLYPHS), size)
+    face, mark = (58, 110, 165, 255), (245, 245, 245, 255)
+    for i, (_, bitmap) in enumerate(BUTTON_GLYPHS):
+        ox = i * size
+        c.rect(ox + 1, 0, ox + size - 2, size - 1, face)
+        c.rect(ox, 1, ox + size - 1, size - 2, face)
+        for y, row in enumerate(GLYPH_BITMAPS[bitmap]):
+            for x, ch in enumerate(row):
+                if ch == "#":
+                    c.set(ox + 3 + x, 3 + y, mark)
+    write_png(os.path.join(out_dir, "ButtonGlyphs.png"), c.width, c.height, c.px)
+    write_json(os.path.join(out_dir, "ButtonGlyphs.json"), {
+        "type": "SpriteSheet",
+        "texture": "ButtonGlyphs.png",
+        "pixelsPerUnit": PPU,
+        "sprites": [{"name": "Mobile_" + n, "rect": [size * i, 0, size, size]} for i, (n, _) in enumerate(BUTTON_GLYPHS)],
+    })
+
+
 def main():
     repo = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(repo, "content")
@@ -430,6 +475,7 @@ def main():
     zuzu(content, out_dir, repo)
     balloon(content, out_dir)
     props(out_dir)
+    button_glyphs(out_dir)
     print("wrote sprites and animations to", os.path.normpath(os.path.join(content, "Resources")))
 
 

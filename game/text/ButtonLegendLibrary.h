@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Asset.h"
 #include "engine/input/PadControl.h"
+#include "engine/render/SpriteSheet.h"
 #include "game/controls/PlayerKeybinding.h"
 #include "game/text/GamepadButtonData.h"
 #include "game/text/KeyboardKeyData.h"
@@ -18,6 +19,9 @@ public:
     static constexpr const char* RESOURCE_PATH = "ButtonLegendLibrary";
 
     std::shared_ptr<velmo::Sprite> keyboardBaseIcon;
+    // The rich-text sprite set of the inline button icons ("Mobile_" + each button), made the default of
+    // every label.
+    std::shared_ptr<SpriteSheet> glyphSpriteSet;
     std::vector<std::shared_ptr<KeyboardKeyData>> keyboardKeyDatas;
     std::vector<std::shared_ptr<GamepadButtonData>> gamepadButtonDatas;
     std::vector<std::shared_ptr<MobileButtonData>> mobileButtonDatas;
@@ -35,6 +39,7 @@ public:
     template <class V> void Fields(V& v) {
         Asset::Fields(v);
         v("keyboardBaseIcon", keyboardBaseIcon);
+        v("glyphSpriteSet", glyphSpriteSet);
         v("keyboardKeyDatas", keyboardKeyDatas);
         v("gamepadButtonDatas", gamepadButtonDatas);
         v("mobileButtonDatas", mobileButtonDatas);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/input/InputBinding.h"
+#include "engine/ui/TextSettings.h"
 
 namespace velmo {
 
@@ -24,6 +25,7 @@ ButtonLegendManager::ButtonLegendManager() {
         keyCodeLookupTexts.push_back(std::string("<Button") + name + ">");
     if (Engine* e = Engine::TryGet())
         library = e->GetResources().Load<ButtonLegendLibrary>(ButtonLegendLibrary::RESOURCE_PATH);
+    if (library && library->glyphSpriteSet) TextSettings::SetDefaultSpriteSet(library->glyphSpriteSet);
 }
 
 std::string ButtonLegendManager::ReplaceButtonTagInString(std::string text) const {

@@ -14,7 +14,8 @@ namespace {
 int RunCli(std::vector<std::string> args) {
     args.insert(args.begin(), "velmo");
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
+    for (auto& a : args)
+        argv.push_back(a.data());
     return RunVelmo(static_cast<int>(argv.size()), argv.data());
 }
 } // namespace
@@ -24,7 +25,7 @@ TEST(AppHeadless, RunsFramesWritesScreenshotsAndLog) {
     auto shot = (dir.path / "shot.png").string();
     auto log = (dir.path / "run.log").string();
     EXPECT_EQ(RunCli({"--headless", "--frames", "5", "--data", (dir.path / "data").string(), "--screenshot",
-                   "5:" + shot, "--log", log}),
+                      "5:" + shot, "--log", log}),
               EXIT_OK);
     FrameBuffer fb;
     std::string error;
@@ -49,12 +50,15 @@ TEST(AppHeadless, ExitCodesSayWhatWentWrong) {
         {{"--headless"}, EXIT_USAGE}, // no --frames: would never end
         {{"--headless", "--frames", "1", "--data", data, "--scene", "NoSuchScene"}, EXIT_CONTENT},
         {{"--headless", "--frames", "1", "--data", data, "--content", dir.path.string()}, EXIT_CONTENT},
-        {{"--headless", "--frames", "1", "--data", data, "--input", (dir.path / "bad-input.txt").string()}, EXIT_USAGE},
+        {{"--headless", "--frames", "1", "--data", data, "--input", (dir.path / "bad-input.txt").string()},
+         EXIT_USAGE},
         {{"--headless", "--frames", "1", "--data", data, "--screenshot", "0:x.png"}, EXIT_USAGE},
-        {{"--headless", "--frames", "3", "--data", data, "--content", VELMO_FIXTURES_DIR "/core", "--scene", "Empty"},
+        {{"--headless", "--frames", "3", "--data", data, "--content", VELMO_FIXTURES_DIR "/core", "--scene",
+          "Empty"},
          EXIT_OK},
     };
-    for (const Case& c : cases) EXPECT_EQ(RunCli(c.args), c.code) << c.args.back();
+    for (const Case& c : cases)
+        EXPECT_EQ(RunCli(c.args), c.code) << c.args.back();
 }
 
 TEST(AppHeadless, QuitInTheInputScriptEndsTheRunEarly) {
@@ -62,7 +66,7 @@ TEST(AppHeadless, QuitInTheInputScriptEndsTheRunEarly) {
     std::ofstream(dir.path / "quit.txt") << "3 quit\n";
     auto shot = (dir.path / "late.png").string();
     EXPECT_EQ(RunCli({"--headless", "--frames", "100", "--data", (dir.path / "data").string(), "--input",
-                   (dir.path / "quit.txt").string(), "--screenshot", "50:" + shot}),
+                      (dir.path / "quit.txt").string(), "--screenshot", "50:" + shot}),
               EXIT_OK);
     EXPECT_FALSE(std::filesystem::exists(shot));
 }

@@ -31,15 +31,10 @@ TEST(AppDemoRooms, StartsUpAndWalksThroughAGateIntoTheSecondRoom) {
     std::ifstream in(log);
     std::string line;
     std::vector<std::string> seen;
-    const char* texts[] = {"YieldInit STARTED",
-                           "All Banks loaded!",
-                           "All sample data loaded!",
-                           "Initialized",
-                           "Loaded scene 'LoadingScene'",
-                           "Loaded scene 'Street'",
-                           "Street reached",
-                           "Loaded scene 'House'",
-                           "House reached from the street"};
+    const char* texts[] = {
+        "YieldInit STARTED", "All Banks loaded!",           "All sample data loaded!",
+        "Initialized",       "Loaded scene 'LoadingScene'", "Loaded scene 'Street'",
+        "Street reached",    "Loaded scene 'House'",        "House reached from the street"};
     size_t next = 0;
     while (std::getline(in, line)) {
         EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
