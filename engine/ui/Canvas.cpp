@@ -103,13 +103,13 @@ Vec2 Canvas::ScreenSize() const {
     return FrameSize() / ScaleFactor();
 }
 
-Affine2 Canvas::LocalToFrame(const GameObject& go, const RenderView* view) const {
+CanvasAffine Canvas::LocalToFrame(const GameObject& go, const RenderView* view) const {
     if (renderMode == CanvasRenderMode::WorldSpace) {
-        if (!view) return Affine2{0, 0, 0, 0, 0, 0};
+        if (!view) return CanvasAffine{0, 0, 0, 0, 0, 0};
         const Transform& t = go.transform;
-        return Affine2::FromPoints(view->WorldToFrame(t.TransformPoint({0, 0})),
-                                   view->WorldToFrame(t.TransformPoint({1, 0})),
-                                   view->WorldToFrame(t.TransformPoint({0, 1})));
+        return CanvasAffine::FromPoints(view->WorldToFrame(t.TransformPoint({0, 0})),
+                                        view->WorldToFrame(t.TransformPoint({1, 0})),
+                                        view->WorldToFrame(t.TransformPoint({0, 1})));
     }
     const GameObject* root = gameObject();
     const UiRect rr = RectTransform::Of(*const_cast<GameObject*>(root)).Rect();
@@ -119,7 +119,7 @@ Affine2 Canvas::LocalToFrame(const GameObject& go, const RenderView* view) const
         const Vec2 c = &go == root ? p : ToRootSpace(go, root, p);
         return Vec2{(c.x - rr.x) * s, h - (c.y - rr.y) * s};
     };
-    return Affine2::FromPoints(toFrame({0, 0}), toFrame({1, 0}), toFrame({0, 1}));
+    return CanvasAffine::FromPoints(toFrame({0, 0}), toFrame({1, 0}), toFrame({0, 1}));
 }
 
 bool Canvas::ScreenToLocal(const GameObject& go, Vec2 screen, Vec2& local) {
@@ -135,7 +135,7 @@ bool Canvas::ScreenToLocal(const GameObject& go, Vec2 screen, Vec2& local) {
         view = cam->View();
         vp = &view;
     }
-    const Affine2 m = canvas->LocalToFrame(go, vp);
+    const CanvasAffine m = canvas->LocalToFrame(go, vp);
     if (std::fabs(m.Determinant()) < 1e-12f) return false;
     local = m.Inverse().Apply({screen.x, FrameSize().y - screen.y});
     return true;

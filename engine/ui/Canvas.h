@@ -3,7 +3,7 @@
 #include "engine/core/EnumInfo.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Affine2.h"
+#include "engine/ui/CanvasAffine.h"
 
 namespace velmo {
 
@@ -65,7 +65,7 @@ public:
     // Size of a screen canvas in canvas units.
     Vec2 ScreenSize() const;
     // From `go`'s local units to frame pixels; world canvases need the drawing camera's view.
-    Affine2 LocalToFrame(const GameObject& go, const RenderView* view) const;
+    CanvasAffine LocalToFrame(const GameObject& go, const RenderView* view) const;
     // A screen point (frame pixels, y up) in `go`'s local units, through go's canvas and its camera;
     // false when go is on no canvas or its camera is missing.
     static bool ScreenToLocal(const GameObject& go, Vec2 screen, Vec2& local);

@@ -16,7 +16,7 @@ namespace velmo {
 namespace {
 
 // Texel rectangle `texels` of the sprite drawn over the local rectangle `dest`.
-TexelToFrame MapOnto(const Affine2& toFrame, const UiRect& dest, int texW, int texH, bool snap) {
+TexelToFrame MapOnto(const CanvasAffine& toFrame, const UiRect& dest, int texW, int texH, bool snap) {
     TexelToFrame m;
     const Vec2 o = toFrame.Apply({dest.x, dest.YMax()});
     const Vec2 du = toFrame.ApplyVector({dest.width / static_cast<float>(texW), 0});

@@ -219,7 +219,7 @@ void TextBlock::BuildRuns(float fx, float fy, int maxVisible) {
     }
 }
 
-void TextBlock::DrawSprites(FrameBuffer& frame, const UiRect& clip, const Affine2& toFrame, float alpha,
+void TextBlock::DrawSprites(FrameBuffer& frame, const UiRect& clip, const CanvasAffine& toFrame, float alpha,
                             int maxVisible, bool snap) {
     for (size_t i = 0; i < layout_.placed.size(); ++i) {
         const TextLayout::Placed& p = layout_.placed[i];
@@ -240,7 +240,7 @@ void TextBlock::DrawSprites(FrameBuffer& frame, const UiRect& clip, const Affine
     }
 }
 
-void TextBlock::Draw(FrameBuffer& frame, const UiRect& clip, const Affine2& toFrame, Color color,
+void TextBlock::Draw(FrameBuffer& frame, const UiRect& clip, const CanvasAffine& toFrame, Color color,
                      int maxVisible) {
     const auto& placed = layout_.placed;
     const Color base = color.WithAlpha(1);

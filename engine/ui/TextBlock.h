@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Color.h"
 #include "engine/render/SpriteBlitter.h"
-#include "engine/ui/Affine2.h"
+#include "engine/ui/CanvasAffine.h"
 #include "engine/ui/TextElement.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextRuns.h"
@@ -30,7 +30,8 @@ public:
     float PreferredWidth(const TextSettings& s);
     float PreferredHeight(const TextSettings& s, float width);
     // Draws the last layout: `color` is the label's colour (alpha includes the canvas groups).
-    void Draw(FrameBuffer& frame, const UiRect& clip, const Affine2& toFrame, Color color, int maxVisible);
+    void Draw(FrameBuffer& frame, const UiRect& clip, const CanvasAffine& toFrame, Color color,
+              int maxVisible);
     // Laid out again since creation (tests and benchmarks check that an unchanged label is not).
     int LayoutCount() const { return layoutCount_; }
     const TextRuns& Runs() const { return runs_; }
@@ -66,7 +67,7 @@ private:
     uint64_t prefWVersion_ = ~0ull, prefHVersion_ = ~0ull;
     float prefW_ = 0, prefH_ = 0;
     void BuildRuns(float fx, float fy, int maxVisible);
-    void DrawSprites(FrameBuffer& frame, const UiRect& clip, const Affine2& toFrame, float alpha,
+    void DrawSprites(FrameBuffer& frame, const UiRect& clip, const CanvasAffine& toFrame, float alpha,
                      int maxVisible, bool snap);
 
     // Premultiplied colours per placed element at the label's full alpha (its alpha applies when drawn).

@@ -121,8 +121,8 @@ void UiBlitter::DrawTexture(FrameBuffer& frame, const UiRect& clip, const Textur
     }
 }
 
-void UiBlitter::FillQuad(FrameBuffer& frame, const UiRect& clip, const Affine2& toFrame, const UiRect& local,
-                         Color color, const Keep& keep) {
+void UiBlitter::FillQuad(FrameBuffer& frame, const UiRect& clip, const CanvasAffine& toFrame,
+                         const UiRect& local, Color color, const Keep& keep) {
     if (local.Empty()) return;
     if (toFrame.AxisAligned() && !keep) {
         const Vec2 p0 = toFrame.Apply(local.Min()), p1 = toFrame.Apply(local.Max());
@@ -141,7 +141,7 @@ void UiBlitter::FillQuad(FrameBuffer& frame, const UiRect& clip, const Affine2& 
     const float ys[4] = {c[0].y, c[1].y, c[2].y, c[3].y};
     const PixelBox box = BoxOf(xs, ys, 4, clip, frame);
     if (box.Empty()) return;
-    const Affine2 inv = toFrame.Inverse();
+    const CanvasAffine inv = toFrame.Inverse();
     for (int y = box.y0; y < box.y1; ++y) {
         uint32_t* dst = frame.Pixels() + static_cast<size_t>(y) * frame.Width();
         for (int x = box.x0; x < box.x1; ++x) {

@@ -2,7 +2,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBlitter.h"
-#include "engine/ui/Affine2.h"
+#include "engine/ui/CanvasAffine.h"
 #include "engine/ui/UiRect.h"
 
 #include <cstdint>
@@ -26,8 +26,8 @@ public:
     static void DrawTexture(FrameBuffer& frame, const UiRect& clip, const Texture& texture, PixelRect rect,
                             const TexelToFrame& map, Color tint, const Keep& keep = {});
     // A flat colour over the local rectangle `local` mapped by `toFrame`.
-    static void FillQuad(FrameBuffer& frame, const UiRect& clip, const Affine2& toFrame, const UiRect& local,
-                         Color color, const Keep& keep = {});
+    static void FillQuad(FrameBuffer& frame, const UiRect& clip, const CanvasAffine& toFrame,
+                         const UiRect& local, Color color, const Keep& keep = {});
     // A glyph's coverage at whole pixel (x, y) = its bitmap's top-left, in `premul` colour.
     static void DrawGlyph(FrameBuffer& frame, const UiRect& clip, const Glyph& glyph, int x, int y,
                           uint32_t premul);

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/Affine2.h"
+#include "engine/ui/CanvasAffine.h"
 #include "engine/ui/UiRect.h"
 
 namespace velmo {
@@ -11,7 +11,7 @@ class FrameBuffer;
 // the alpha of its canvas groups, and its canvas.
 struct UiDrawContext {
     FrameBuffer& frame;
-    Affine2 toFrame;
+    CanvasAffine toFrame;
     UiRect clip;
     float alpha = 1;
     const Canvas* canvas = nullptr;

@@ -32,7 +32,7 @@ template <class T> void RemoveFrom(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
-UiRect FrameBounds(const Affine2& m, const UiRect& r) {
+UiRect FrameBounds(const CanvasAffine& m, const UiRect& r) {
     const Vec2 c[4] = {m.Apply(r.Min()), m.Apply({r.XMax(), r.y}), m.Apply({r.x, r.YMax()}),
                        m.Apply(r.Max())};
     Vec2 lo = c[0], hi = c[0];
@@ -203,7 +203,7 @@ void UiSystem::CollectFrom(GameObject& go, const Canvas& canvas, const RenderVie
         }
     }
     if (hasGraphic || mask) {
-        const Affine2 toFrame = canvas.LocalToFrame(go, view);
+        const CanvasAffine toFrame = canvas.LocalToFrame(go, view);
         for (auto& c : go.Components())
             if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled())
                 out.push_back({g, toFrame, clip, alpha, blocks, !(mask && !mask->showMaskGraphic)});

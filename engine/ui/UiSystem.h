@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/EngineModule.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Affine2.h"
+#include "engine/ui/CanvasAffine.h"
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/UiRect.h"
 
@@ -32,7 +32,7 @@ public:
     // One graphic as a canvas draws it.
     struct DrawItem {
         Graphic* graphic = nullptr;
-        Affine2 toFrame;
+        CanvasAffine toFrame;
         UiRect clip;
         float alpha = 1;
         bool blocksRaycasts = true;

@@ -24,9 +24,9 @@ void WorldText::Draw(const RenderView& view, FrameBuffer& frame) {
     block_.Layout(*this, r);
     const Transform& t = transform();
     const float k = 1.0f / pixelsPerUnit;
-    const Affine2 toFrame = Affine2::FromPoints(view.WorldToFrame(t.TransformPoint({0, 0})),
-                                                view.WorldToFrame(t.TransformPoint({k, 0})),
-                                                view.WorldToFrame(t.TransformPoint({0, k})));
+    const CanvasAffine toFrame = CanvasAffine::FromPoints(view.WorldToFrame(t.TransformPoint({0, 0})),
+                                                          view.WorldToFrame(t.TransformPoint({k, 0})),
+                                                          view.WorldToFrame(t.TransformPoint({0, k})));
     const UiRect clip{0, 0, static_cast<float>(frame.Width()), static_cast<float>(frame.Height())};
     block_.Draw(frame, clip, toFrame, color, maxVisibleCharacters);
 }

@@ -7,17 +7,17 @@ namespace velmo {
 
 // A 2D affine map p -> (a*x + c*y + tx, b*x + d*y + ty); UI graphics use it from their local canvas units
 // to frame pixels (x right, y down).
-struct Affine2 {
+struct CanvasAffine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     float Determinant() const { return a * d - b * c; }
     // The identity when the map is singular (a zero scale), so callers see nothing hit rather than NaN.
-    Affine2 Inverse() const {
+    CanvasAffine Inverse() const {
         const float det = Determinant();
-        if (std::fabs(det) < 1e-12f) return Affine2{0, 0, 0, 0, 0, 0};
-        Affine2 r;
+        if (std::fabs(det) < 1e-12f) return CanvasAffine{0, 0, 0, 0, 0, 0};
+        CanvasAffine r;
         r.a = d / det;
         r.b = -b / det;
         r.c = -c / det;
@@ -31,10 +31,10 @@ struct Affine2 {
     // One local unit is one frame pixel, y up locally and down in the frame: the crisp text path.
     bool UnitScale() const { return AxisAligned() && std::fabs(a - 1) < 1e-4f && std::fabs(d + 1) < 1e-4f; }
     // Through three mapped points: the images of (0,0), (1,0) and (0,1).
-    static Affine2 FromPoints(Vec2 o, Vec2 ex, Vec2 ey) {
+    static CanvasAffine FromPoints(Vec2 o, Vec2 ex, Vec2 ey) {
         return {ex.x - o.x, ex.y - o.y, ey.x - o.x, ey.y - o.y, o.x, o.y};
     }
-    bool operator==(const Affine2&) const = default;
+    bool operator==(const CanvasAffine&) const = default;
 };
 
 } // namespace velmo
