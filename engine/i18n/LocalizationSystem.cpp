@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/i18n/Localizable.h"
+#include "engine/i18n/LocalizedComponent.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -157,11 +157,11 @@ void LocalizationSystem::LocalizeAll(bool force) {
     if (Engine* e = Engine::TryGet()) {
         // Each component may change the world; hold weak references so one destroyed by another is skipped.
         std::vector<Ref<Component>> targets;
-        for (Localizable* l : e->Scenes().FindObjectsOfType<Localizable>())
+        for (LocalizedComponent* l : e->Scenes().FindObjectsOfType<LocalizedComponent>())
             if (auto* c = dynamic_cast<Component*>(l)) targets.emplace_back(c);
         for (auto& ref : targets)
             if (Component* c = ref.Get(); c && ref.IsValid())
-                if (auto* l = dynamic_cast<Localizable*>(c)) l->OnLocalize(force);
+                if (auto* l = dynamic_cast<LocalizedComponent*>(c)) l->OnLocalize(force);
     }
     localized.Emit(force);
 }

@@ -63,7 +63,8 @@ public:
     // The text, or the term itself when there is none.
     std::string Translate(std::string_view term) const;
 
-    // Every Localizable component of the loaded scenes shows its text again, then `localized` is raised.
+    // Every LocalizedComponent component of the loaded scenes shows its text again, then `localized` is
+    // raised.
     void LocalizeAll(bool force = false);
     Signal<bool> localized;
 

@@ -2,8 +2,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Resources.h"
 #include "engine/i18n/LanguageSource.h"
-#include "engine/i18n/Localizable.h"
 #include "engine/i18n/LocalizationSystem.h"
+#include "engine/i18n/LocalizedComponent.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 namespace velmo::test {
 
 // Records each re-localisation it is asked for.
-class LocalizedProbe : public Component, public Localizable {
+class LocalizedProbe : public Component, public LocalizedComponent {
 public:
     std::vector<bool> calls;
     void OnLocalize(bool force) override { calls.push_back(force); }
