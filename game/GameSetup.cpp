@@ -22,6 +22,7 @@
 #include "game/core/commands/MirelFarwild.h"
 #include "game/dialogue/DialogBox.h"
 #include "game/dialogue/DialogPosition.h"
+#include "game/dialogue/OrrinDialogMenuBox.h"
 #include "game/dialogue/VelmoCharacterNameLibrary.h"
 #include "game/dialogue/WriterPause.h"
 #include "game/text/ButtonLegendManager.h"
@@ -148,6 +149,10 @@ void InstallCoreHooks() {
 } // namespace
 
 void InstallDialogueHooks() {
+    VelmoMainManager::GetHooks().hideChoiceBox = [] {
+        WriterPause::Clear();
+        if (OrrinDialogMenuBox* box = OrrinDialogMenuBox::Instance()) box->Hide();
+    };
     // A scene change or a new game hides the balloon and drops every writer pause.
     SceneFlowHooks::Get().forceHideSpeechBalloon = [] {
         WriterPause::Clear();

@@ -51,11 +51,14 @@
 #include "game/dialogue/DialogInput.h"
 #include "game/dialogue/DialogPosition.h"
 #include "game/dialogue/DialogPositionNPC.h"
+#include "game/dialogue/OrrinDialogMenuBox.h"
 #include "game/dialogue/SubDialogPosition.h"
 #include "game/dialogue/VelmoCharacter.h"
 #include "game/dialogue/VelmoCharacterNameLibrary.h"
 #include "game/dialogue/Writer.h"
 #include "game/dialogue/commands/HideDialog.h"
+#include "game/dialogue/commands/OrrinDialogMenu.h"
+#include "game/dialogue/commands/OrrinDialogMenuSelectOption.h"
 #include "game/dialogue/commands/OrrinSay.h"
 #include "game/text/ButtonLegendLibrary.h"
 #include "game/text/ButtonLegendUI.h"
@@ -280,6 +283,9 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<VelmoCharacterNameLibrary>("VelmoCharacterNameLibrary");
     types.Register<OrrinSay>("OrrinSay");
     types.Register<HideDialog>("HideDialog");
+    types.Register<OrrinDialogMenuBox>("OrrinDialogMenuBox");
+    types.Register<OrrinDialogMenu>("OrrinDialogMenu");
+    types.Register<OrrinDialogMenuSelectOption>("OrrinDialogMenuSelectOption");
 }
 
 } // namespace velmo
