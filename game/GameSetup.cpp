@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/flow/FlowRuntime.h"
 #include "engine/flow/Flowchart.h"
+#include "engine/render/Animator.h"
 #include "game/camera/VelmoMainCamera.h"
 #include "game/core/GlobalFlowchart.h"
 #include "game/core/InitializerChecker.h"
@@ -18,10 +19,17 @@
 #include "game/core/UniversalVariableManager.h"
 #include "game/core/VelmoMainManager.h"
 #include "game/core/VelmoSaveManager.h"
+#include "game/core/commands/MirelFarwild.h"
+#include "game/dialogue/DialogBox.h"
+#include "game/dialogue/DialogPosition.h"
+#include "game/dialogue/OrrinDialogMenuBox.h"
+#include "game/dialogue/VelmoCharacterNameLibrary.h"
+#include "game/dialogue/WriterPause.h"
 #include "game/text/ButtonLegendManager.h"
 #include "game/text/LocalizationManager.h"
 #include "game/text/LocalizedText.h"
-#include "game/core/commands/MirelFarwild.h"
+#include "game/world/InteractableObject.h"
+#include "game/world/WorldHooks.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -249,6 +257,24 @@ void InstallWorldHooks() {
 
 } // namespace
 
+void InstallDialogueHooks() {
+    VelmoMainManager::GetHooks().hideChoiceBox = [] {
+        WriterPause::Clear();
+        if (OrrinDialogMenuBox* box = OrrinDialogMenuBox::Instance()) box->Hide();
+    };
+    // A scene change or a new game hides the balloon and drops every writer pause.
+    SceneFlowHooks::Get().forceHideSpeechBalloon = [] {
+        WriterPause::Clear();
+        if (DialogBox* box = DialogBox::MainDialogBox()) box->ForceHide(true);
+    };
+    WorldHooks::Get().dialogAnchorPoint = [](InteractableObject& obj, bool worldPos, Vec3& out) {
+        DialogPosition* d = obj.gameObject()->GetComponent<DialogPosition>();
+        if (!d) return false;
+        out = d->GetPosition(obj.gameObject()->GetComponent<Animator>(), worldPos);
+        return true;
+    };
+}
+
 void SetUpGame(Engine& engine) {
     // A new engine is a new run: nothing of an earlier one carries over.
     VelmoMainManager::ResetStatics();
@@ -262,13 +288,17 @@ void SetUpGame(Engine& engine) {
     LocalizationManager::UpdateAllTextsHook() = [] { LocalizedText::UpdateAll(); };
     ButtonLegendManager::ResetInstance();
     SceneFlowHooks::Reset();
+    WorldHooks::Reset();
     SceneLoad::ResetStatics();
     MirelFarwild::ResetStatics();
     InitializerChecker::ResetStatics();
     MapInfo::CAN_CHANGE_BGM = MapInfo::CAN_CHANGE_AMBIENCE = true;
     TonvekLoaderState::TonvekLoaded = false;
+    WriterPause::Clear();
+    VelmoCharacterNameLibrary::ResetStatics();
     InstallCoreHooks();
     InstallWorldHooks();
+    InstallDialogueHooks();
 
     FlowRuntime* rt = engine.GetModule<FlowRuntime>();
     if (!rt) return;

@@ -3,10 +3,9 @@
 #include "engine/core/OperationRegistry.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/audio/GameAudioTypes.h"
-#include "game/controls/InputManager.h"
-#include "game/controls/commands/InputControllerCondition.h"
 #include "game/camera/VelmoMainCamera.h"
 #include "game/controls/InputManager.h"
+#include "game/controls/commands/InputControllerCondition.h"
 #include "game/core/ChapterObjectContainer.h"
 #include "game/core/Gate.h"
 #include "game/core/GlobalFlowchart.h"
@@ -39,8 +38,28 @@
 #include "game/core/commands/SetGlobalVariable.h"
 #include "game/core/commands/SetIngameTouchVisibility.h"
 #include "game/core/commands/SetLocalVariableFromGlobalVariable.h"
+#include "game/core/commands/SetPauseEnability.h"
+#include "game/core/commands/SetReadyToCallNextRandomEvent.h"
+#include "game/core/commands/SetSecondaryTimeScaleMultiplier.h"
 #include "game/core/commands/SetVariableFromPosition.h"
+#include "game/core/commands/SetWeatherLevel.h"
+#include "game/core/commands/SetWeatherManager.h"
+#include "game/core/commands/StartOrrindive.h"
 #include "game/core/commands/VelmoSavePoint.h"
+#include "game/core/handlers/MirelEventRaised.h"
+#include "game/dialogue/DialogBox.h"
+#include "game/dialogue/DialogInput.h"
+#include "game/dialogue/DialogPosition.h"
+#include "game/dialogue/DialogPositionNPC.h"
+#include "game/dialogue/OrrinDialogMenuBox.h"
+#include "game/dialogue/SubDialogPosition.h"
+#include "game/dialogue/VelmoCharacter.h"
+#include "game/dialogue/VelmoCharacterNameLibrary.h"
+#include "game/dialogue/Writer.h"
+#include "game/dialogue/commands/HideDialog.h"
+#include "game/dialogue/commands/OrrinDialogMenu.h"
+#include "game/dialogue/commands/OrrinDialogMenuSelectOption.h"
+#include "game/dialogue/commands/OrrinSay.h"
 #include "game/text/ButtonLegendLibrary.h"
 #include "game/text/ButtonLegendUI.h"
 #include "game/text/FlowchartLocalization.h"
@@ -87,14 +106,6 @@
 #include "game/world/handlers/InteractableObjectItem.h"
 #include "game/world/handlers/InteractableObjectMirelMessage.h"
 #include "game/world/handlers/InteractableObjectNoItemInteraction.h"
-#include "game/core/commands/SetPauseEnability.h"
-#include "game/core/commands/SetReadyToCallNextRandomEvent.h"
-#include "game/core/commands/SetSecondaryTimeScaleMultiplier.h"
-#include "game/core/commands/SetWeatherLevel.h"
-#include "game/core/commands/SetWeatherManager.h"
-#include "game/core/commands/StartOrrindive.h"
-#include "game/core/commands/VelmoSavePoint.h"
-#include "game/core/handlers/MirelEventRaised.h"
 
 namespace velmo {
 
@@ -258,6 +269,23 @@ void RegisterGameTypes(TypeRegistry& types) {
 
     // The main camera.
     types.Register<VelmoMainCamera>("VelmoMainCamera");
+
+    // Dialogue.
+    types.Register<Writer>("Writer");
+    types.Register<SayDialog>("SayDialog");
+    types.Register<DialogBox>("DialogBox");
+    types.Register<DialogInput>("DialogInput");
+    types.Register<DialogPosition>("DialogPosition");
+    types.Register<DialogPositionNPC>("DialogPositionNPC");
+    types.Register<SubDialogPosition>("SubDialogPosition");
+    types.Register<VelmoCharacterName>("VelmoCharacterName");
+    types.Register<VelmoCharacter>("VelmoCharacter");
+    types.Register<VelmoCharacterNameLibrary>("VelmoCharacterNameLibrary");
+    types.Register<OrrinSay>("OrrinSay");
+    types.Register<HideDialog>("HideDialog");
+    types.Register<OrrinDialogMenuBox>("OrrinDialogMenuBox");
+    types.Register<OrrinDialogMenu>("OrrinDialogMenu");
+    types.Register<OrrinDialogMenuSelectOption>("OrrinDialogMenuSelectOption");
 }
 
 } // namespace velmo

@@ -1,0 +1,221 @@
+#include "game/dialogue/DialogBox.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PixelPerfectCamera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiSystem.h"
+#include "game/camera/VelmoMainCamera.h"
+
+#include <cmath>
+
+namespace velmo {
+
+void DialogBox::OnSetUp() {
+    if (!main_.Get()) {
+        main_ = Ref<DialogBox>(this);
+        GameObject* root = gameObject();
+        while (root->Parent())
+            root = root->Parent();
+        Engine::Get().Scenes().DontDestroyOnLoad(root);
+    }
+    canvas_ = Ref<Canvas>(gameObject()->GetComponentInParent<Canvas>());
+}
+
+void DialogBox::OnDestroy() {
+    if (main_.Get() == this) main_ = {};
+}
+
+Canvas* DialogBox::OwnCanvas() {
+    if (!canvas_.Get()) canvas_ = Ref<Canvas>(gameObject()->GetComponentInParent<Canvas>());
+    return canvas_.Get();
+}
+
+bool DialogBox::OnWorldCanvas() {
+    Canvas* c = OwnCanvas();
+    return c && c->renderMode == CanvasRenderMode::WorldSpace;
+}
+
+void DialogBox::Say(const std::string& characterName, const std::string& text, bool clearPrevious,
+                    bool waitForInput, bool fadeWhenDone, bool stopVoiceover, bool waitForVO,
+                    const std::string& voiceOverClip, std::function<void()> onComplete) {
+    SetCharacterName(characterName);
+    DoSay(text, clearPrevious, waitForInput, fadeWhenDone, stopVoiceover, waitForVO, voiceOverClip,
+          std::move(onComplete));
+}
+
+void DialogBox::SetWorldPosition(Vec2 pos) {
+    gameObject()->transform.SetPosition(Vec3(pos.x, pos.y, 0));
+    position = pos;
+}
+
+void DialogBox::SetCamPosition(Vec2 pos) {
+    Camera* cam = Camera::Main();
+    Vec3 c = cam ? cam->gameObject()->transform.Position() : Vec3();
+    if (VelmoMainCamera* vm = VelmoMainCamera::Instance()) c = vm->gameObject()->transform.Position();
+    SetWorldPosition(Vec2(c.x + pos.x, c.y + pos.y));
+}
+
+void DialogBox::SetPointer(float x) {
+    if (RectTransform* p = pointer.Get()) {
+        Vec3 w = p->gameObject()->transform.Position();
+        p->gameObject()->transform.SetPosition(Vec3(x, w.y, w.z));
+    }
+}
+
+void DialogBox::SetColor(Color c) {
+    if (TextLabel* n = nameText.Get()) n->SetColor(c);
+    if (Image* b = box.Get()) b->SetColor(c);
+    if (Image* p = pointerColor.Get()) p->SetColor(c);
+}
+
+void DialogBox::SetVisibility(bool visible) {
+    if (GameObject* c = container.Get()) c->SetActive(visible);
+}
+
+void DialogBox::UpdateAlpha() {
+    SayDialog::UpdateAlpha();
+    if (CanvasGroup* g = canvasGroup.Get()) g->alpha *= containerAlpha;
+}
+
+DialogBox::View DialogBox::MeasureView(const Camera* camera) {
+    View v;
+    if (!camera) return v;
+    const PixelPerfectCamera* pp = camera->PixelPerfect();
+    float ortho = camera->OrthographicSize();
+    float aspect = pp && pp->refResolutionY > 0
+                       ? static_cast<float>(pp->refResolutionX) / static_cast<float>(pp->refResolutionY)
+                       : camera->Aspect();
+    // Without a pixel-perfect component: screen pixels over the view's world height.
+    v.ppu = pp ? static_cast<float>(pp->assetsPPU) : static_cast<float>(camera->PixelHeight()) / (2 * ortho);
+    v.halfWidth = ortho * aspect;
+    v.halfHeight = ortho;
+    Vec3 p = camera->gameObject()->transform.Position();
+    v.center = Vec2(p.x, p.y);
+    return v;
+}
+
+float DialogBox::ClampRight(const View& v, float panelRight) {
+    float limit = v.center.x + v.halfWidth - MIN_DISTANCE_FROM_EDGE_X / v.ppu;
+    float d = limit - panelRight;
+    return d < 0 ? d : 0;
+}
+
+float DialogBox::ClampLeft(const View& v, float panelLeft) {
+    float limit = v.center.x - v.halfWidth + MIN_DISTANCE_FROM_EDGE_X / v.ppu;
+    float d = panelLeft - limit;
+    return d < 0 ? -d : 0;
+}
+
+float DialogBox::ClampTop(const View& v, float panelTop) {
+    float limit = v.center.y + v.halfHeight - MIN_DISTANCE_FROM_EDGE_Y / v.ppu;
+    float d = limit - panelTop;
+    return d < 0 ? d : 0;
+}
+
+Vec2 DialogBox::RoundToGrid(Vec2 p) {
+    float y = std::nearbyint(p.y * 10) / 10; // default rounding mode: halves to even
+    double v = std::round(static_cast<double>(p.x) * 100 * 1e4) / 1e4;
+    double r = std::fmod(v, 3.0);
+    double mag = std::fabs(r);
+    // Symmetric about zero: a negative x snaps like its mirror image.
+    double snapped = mag < 1.5 ? v - r : v - r + (v < 0 ? -3 : 3);
+    return Vec2(static_cast<float>(snapped / 100), y);
+}
+
+bool DialogBox::PointerFits(float x, float left, float right) {
+    return !(x < left + POINTER_MARGIN || x > right - POINTER_MARGIN);
+}
+
+void DialogBox::RebuildPanel() {
+    RectTransform* panel = dialogPanel.Get();
+    if (!panel) return;
+    GameObject& pg = *panel->gameObject();
+    pg.transform.localPosition = Vec3(0, pg.transform.localPosition.y, 0);
+    if (GameObject* parent = pg.Parent()) parent->transform.localPosition = Vec3();
+    LayoutRebuilder::MarkLayoutForRebuild(*panel);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*gameObject()));
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*panel);
+    if (UiSystem* ui = Engine::Get().GetModule<UiSystem>()) ui->ForceUpdateCanvases();
+}
+
+void DialogBox::Clamp(bool leftFirst) {
+    RectTransform* panel = dialogPanel.Get();
+    if (!panel) return;
+    View v = MeasureView(Camera::Main());
+    auto moveX = [&](float dx) {
+        if (dx == 0) return;
+        Vec3 p = panel->gameObject()->transform.Position();
+        panel->gameObject()->transform.SetPosition(Vec3(p.x + dx, p.y, p.z));
+    };
+    Vec2 c[4];
+    auto right = [&] {
+        panel->GetWorldCorners(c);
+        moveX(ClampRight(v, c[2].x));
+    };
+    auto left = [&] {
+        panel->GetWorldCorners(c);
+        moveX(ClampLeft(v, c[0].x));
+    };
+    if (leftFirst) {
+        left();
+        right();
+    } else {
+        right();
+        left();
+    }
+    panel->GetWorldCorners(c);
+    float dy = ClampTop(v, c[1].y);
+    if (dy != 0) {
+        GameObject* parent = panel->gameObject()->Parent();
+        GameObject& mover = parent ? *parent : *panel->gameObject();
+        Vec3 p = mover.transform.Position();
+        mover.transform.SetPosition(Vec3(p.x, p.y + dy, p.z));
+    }
+}
+
+void DialogBox::UpdatePosition(bool clamp) {
+    if (!OnWorldCanvas()) return;
+    RebuildPanel();
+    clampPosition = clamp;
+    if (clamp) Clamp(false);
+}
+
+void DialogBox::LateUpdate() {
+    if (RectTransform* p = pointer.Get()) p->gameObject()->SetActive(pointerShouldbeVisible);
+    if (!lockPosition) return;
+    gameObject()->transform.SetPosition(Vec3(position.x, position.y, 0));
+    if (!clampPosition || !OnWorldCanvas()) return;
+    RebuildPanel();
+    Clamp(true);
+    Vec3 root = gameObject()->transform.Position();
+    Vec2 g = RoundToGrid(Vec2(root.x, root.y));
+    gameObject()->transform.SetPosition(Vec3(g.x, g.y, root.z));
+    RectTransform* ex = expander.Get();
+    RectTransform* ptr = pointer.Get();
+    if (ex && ptr && pointerShouldbeVisible) {
+        Vec2 c[4];
+        ex->GetWorldCorners(c);
+        float x = ptr->gameObject()->transform.Position().x;
+        if (!PointerFits(x, c[0].x, c[2].x)) ptr->gameObject()->SetActive(false);
+    }
+}
+
+void DialogBox::AnimateIn() {
+    RectTransform* panel = dialogPanel.Get();
+    if (!panel) return;
+    GameObject* pg = panel->gameObject();
+    Tweens::Kill(pg);
+    pg->transform.localScale = Vec3(0, 0, 1);
+    Tweens::Scale(pg, 1.0f, 0.25f).SetEase(Ease::OutBack).SetUnscaled();
+}
+
+} // namespace velmo

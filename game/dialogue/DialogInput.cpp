@@ -1,0 +1,37 @@
+#include "game/dialogue/DialogInput.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "game/controls/InputManager.h"
+#include "game/core/VelmoMainManager.h"
+#include "game/dialogue/SayDialog.h"
+#include "game/dialogue/Writer.h"
+#include "game/world/WorldHooks.h"
+
+namespace velmo {
+
+bool DialogInput::WantsNextLine(const Gate& g) {
+    if (!g.hasEventSystem || g.pauseMenuOpen || g.debugPanelActive) return false;
+    if (!g.writing || !g.canBeSkipped) return false;
+    return g.confirmDown || g.skipHeld;
+}
+
+void DialogInput::Update() {
+    SayDialog* dialog = sayDialog.Get() ? sayDialog.Get() : gameObject()->GetComponent<SayDialog>();
+    Writer* writer = dialog ? dialog->writer.Get() : nullptr;
+    if (!writer) return;
+    Gate g;
+    g.hasEventSystem = EventSystem::Current() != nullptr;
+    auto& hooks = VelmoMainManager::GetHooks();
+    g.pauseMenuOpen = hooks.pauseMenuOpen && hooks.pauseMenuOpen();
+    g.debugPanelActive = WorldHooks::DebugPanelActive();
+    g.writing = writer->IsWriting();
+    g.canBeSkipped = writer->CanBeSkipped;
+    if (InputManager* im = InputManager::Instance()) {
+        g.confirmDown = im->CheckIfInputConfirmWasPressed();
+        g.skipHeld = im->playerkeybind && im->playerkeybind->SkipDialog.IsPressed();
+    }
+    if (WantsNextLine(g)) writer->OnNextLineEvent();
+}
+
+} // namespace velmo

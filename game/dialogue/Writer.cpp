@@ -1,0 +1,223 @@
+#include "game/dialogue/Writer.h"
+
+#include "engine/core/Time.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/MirelMessage.h"
+#include "game/core/SceneFlowHooks.h"
+#include "game/dialogue/TextTagParser.h"
+#include "game/dialogue/WriterPause.h"
+
+#include <cstdlib>
+
+namespace velmo {
+
+using T = TextTagToken::Type;
+
+bool Writer::Paused() {
+    return WriterPause::IsPaused();
+}
+
+void Writer::Write(const std::string& content, bool clear, bool waitForInput, bool /*stopAudio*/,
+                   bool waitForVO, const std::string& audioClip, std::function<void()> onComplete) {
+    if (clear) {
+        shown_.clear();
+        lastOpen_.clear();
+        color_.clear();
+        italic_ = false;
+    }
+    TextLabel* label = targetText.Get();
+    if (!label) return;
+    if (!audioClip.empty()) SceneFlowHooks::PlayOneShot(audioClip);
+    CanBeSkipped = waitForInput;
+    std::string text = content;
+    if (waitForInput) text += "{wi}";
+    if (waitForVO) text += "{wvo}";
+    auto tokens = TextTagParser::Tokenize(text);
+    if (routineRunning_) StopRoutine(routine_);
+    routineRunning_ = false;
+    onComplete_ = std::move(onComplete);
+    gameObject()->SetActive(true);
+    Refresh();
+    routineRunning_ = true;
+    routine_ = StartRoutine(ProcessTokens(std::move(tokens), ++line_));
+}
+
+void Writer::OnNextLineEvent() {
+    if (isWaitingForInput_)
+        isWaitingForInput_ = false;
+    else if (isWriting_ && instantComplete)
+        skipRest_ = true;
+}
+
+void Writer::Stop() {
+    if (!isWriting_ && !routineRunning_) return;
+    if (routineRunning_) StopRoutine(routine_);
+    routineRunning_ = false;
+    ++line_;
+    Finish();
+}
+
+void Writer::OnDisable() {
+    // The routine died with the object; the line must not stay waiting.
+    if (isWriting_) Stop();
+}
+
+void Writer::Finish() {
+    isWriting_ = false;
+    isWaitingForInput_ = false;
+    exit_ = false;
+    skipRest_ = false;
+    auto done = std::move(onComplete_);
+    onComplete_ = {};
+    if (done) done();
+}
+
+std::string Writer::PlainText() const {
+    std::string out;
+    bool inTag = false;
+    for (char c : shown_) {
+        if (c == '<')
+            inTag = true;
+        else if (c == '>')
+            inTag = false;
+        else if (!inTag)
+            out += c;
+    }
+    return out;
+}
+
+void Writer::Append(const std::string& chars) {
+    std::string open;
+    if (italic_) open += "<i>";
+    if (!color_.empty()) open += "<color=" + color_ + ">";
+    std::string close;
+    if (!color_.empty()) close += "</color>";
+    if (italic_) close += "</i>";
+    // Characters of one style share one span.
+    if (!close.empty() && open == lastOpen_ && shown_.size() >= close.size() &&
+        shown_.compare(shown_.size() - close.size(), close.size(), close) == 0)
+        shown_.insert(shown_.size() - close.size(), chars);
+    else
+        shown_ += open + chars + close;
+    lastOpen_ = open;
+    Refresh();
+}
+
+void Writer::Refresh() {
+    if (TextLabel* label = targetText.Get()) label->SetText(shown_);
+}
+
+Routine Writer::ProcessTokens(std::vector<TextTagToken> tokens, uint64_t line) {
+    isWriting_ = true;
+    isWaitingForInput_ = false;
+    skipRest_ = false;
+    exit_ = false;
+    color_.clear();
+    italic_ = false;
+    speed_ = writingSpeed;
+    pause_ = punctuationPause;
+    for (size_t i = 0; i < tokens.size() && !exit_; ++i) {
+        while (Paused())
+            co_await NextFrame();
+        const TextTagToken& t = tokens[i];
+        auto param = [&](size_t k) { return k < t.paramList.size() ? t.paramList[k] : std::string(); };
+        switch (t.type) {
+        case T::Words: {
+            size_t pos = 0;
+            while (pos < t.text.size()) {
+                while (Paused())
+                    co_await NextFrame();
+                size_t len = 1;
+                unsigned char c = static_cast<unsigned char>(t.text[pos]);
+                if (c >= 0xF0)
+                    len = 4;
+                else if (c >= 0xE0)
+                    len = 3;
+                else if (c >= 0xC0)
+                    len = 2;
+                std::string ch = t.text.substr(pos, len);
+                pos += len;
+                Append(ch);
+                if (onCharacter && ch != " ") onCharacter();
+                if (skipRest_ || speed_ <= 0) continue;
+                float wait = 1.0f / speed_;
+                if (ch.size() == 1 && std::string_view(".,!?;:").find(ch[0]) != std::string_view::npos)
+                    wait += pause_;
+                co_await Seconds(wait);
+            }
+            break;
+        }
+        case T::BoldStart:
+            color_ = BOLD_COLOR;
+            break;
+        case T::ItemStart:
+            color_ = ITEM_COLOR;
+            break;
+        case T::PeopleStart:
+            color_ = PEOPLE_COLOR;
+            break;
+        case T::ColorStart:
+            color_ = param(0);
+            break;
+        case T::BoldEnd:
+        case T::ColorEnd:
+        case T::ItemEnd:
+        case T::PeopleEnd:
+            color_.clear();
+            break;
+        case T::ItalicStart:
+            italic_ = true;
+            break;
+        case T::ItalicEnd:
+            italic_ = false;
+            break;
+        case T::SpeedStart:
+            speed_ = t.paramList.empty() ? writingSpeed : std::strtof(param(0).c_str(), nullptr);
+            break;
+        case T::SpeedEnd:
+            speed_ = writingSpeed;
+            break;
+        case T::WaitOnPunctuationStart:
+            pause_ = t.paramList.empty() ? punctuationPause : std::strtof(param(0).c_str(), nullptr);
+            break;
+        case T::WaitOnPunctuationEnd:
+            pause_ = punctuationPause;
+            break;
+        case T::Wait:
+            if (!skipRest_)
+                co_await Seconds(t.paramList.empty() ? 1.0f : std::strtof(param(0).c_str(), nullptr));
+            break;
+        case T::WaitForInputNoClear:
+        case T::WaitForInputAndClear:
+            isWaitingForInput_ = true;
+            skipRest_ = false;
+            co_await Until([this] { return !isWaitingForInput_; });
+            if (t.type == T::WaitForInputAndClear) {
+                shown_.clear();
+                Refresh();
+            }
+            break;
+        case T::Clear:
+            shown_.clear();
+            Refresh();
+            break;
+        case T::Exit:
+            exit_ = true;
+            break;
+        case T::Message:
+            MirelMessage::BroadcastMirelMessage(param(0));
+            break;
+        case T::Audio:
+        case T::AudioLoop:
+            SceneFlowHooks::PlayOneShot(param(0));
+            break;
+        default:
+            break; // voice-over, punches, flash, audio pause/stop: nothing to drive here yet
+        }
+    }
+    if (line != line_) co_return;
+    routineRunning_ = false;
+    Finish();
+}
+
+} // namespace velmo

@@ -1,0 +1,172 @@
+#include "support/TestEngine.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/TextLabel.h"
+#include "game/dialogue/DialogBox.h"
+#include "game/dialogue/DialogInput.h"
+#include "game/dialogue/TextTagParser.h"
+#include "game/dialogue/Writer.h"
+#include "game/dialogue/WriterPause.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmo;
+using T = TextTagToken::Type;
+
+TEST(DialogueMarkup, TagsBecomeTokens) {
+    struct Case {
+        const char* text;
+        std::vector<T> types;
+    };
+    const Case cases[] = {
+        {"{b}Key{/b}", {T::BoldStart, T::Words, T::BoldEnd}},
+        {"{item}B{/item}{people}C{/people}",
+         {T::ItemStart, T::Words, T::ItemEnd, T::PeopleStart, T::Words, T::PeopleEnd}},
+        {"a{}b", {T::Words, T::Words}},
+        {"{w=0.5}{w}{wp=1}{wp}{/wp}{s=10}{s}{/s}",
+         {T::Wait, T::Wait, T::WaitOnPunctuationStart, T::WaitOnPunctuationStart, T::WaitOnPunctuationEnd,
+          T::SpeedStart, T::SpeedStart, T::SpeedEnd}},
+        {"{wi}{wc}{wvo}{c}{x}{m=Hi}",
+         {T::WaitForInputNoClear, T::WaitForInputAndClear, T::WaitForVoiceOver, T::Clear, T::Exit,
+          T::Message}},
+        {"{vpunch=1}{hpunch}{punch}{flash=0.1}", {T::VerticalPunch, T::HorizontalPunch, T::Punch, T::Flash}},
+        {"{audio=a}{audioloop=a}{audiopause=a}{audiostop=a}",
+         {T::Audio, T::AudioLoop, T::AudioPause, T::AudioStop}},
+        {"{color=red}A{/color}{size=20}B{/size}{i}C{/i}",
+         {T::ColorStart, T::Words, T::ColorEnd, T::SizeStart, T::Words, T::SizeEnd, T::ItalicStart, T::Words,
+          T::ItalicEnd}},
+        {"open { never closed", {T::Words}},
+    };
+    for (const Case& c : cases) {
+        auto tokens = TextTagParser::Tokenize(c.text);
+        std::vector<T> got;
+        for (auto& t : tokens)
+            got.push_back(t.type);
+        EXPECT_EQ(got, c.types) << c.text;
+    }
+    EXPECT_EQ(TextTagParser::Tokenize("{c}  \n hello")[1].text, "hello"); // blanks after a clear go
+    EXPECT_EQ(TextTagParser::Tokenize("{m=Door Open}")[0].paramList, std::vector<std::string>{"Door Open"});
+    EXPECT_EQ(static_cast<int>(T::ItemStart), 29);
+    EXPECT_EQ(static_cast<int>(T::PeopleEnd), 32);
+}
+
+TEST(DialogueMarkup, UnknownTagsWarnAndVanish) {
+    LogCapture log;
+    auto tokens = TextTagParser::Tokenize("a{Item}b");
+    ASSERT_EQ(tokens.size(), 2u);
+    EXPECT_EQ(tokens[0].text + tokens[1].text, "ab");
+    EXPECT_TRUE(log.Contains("Invalid text tag Item"));
+}
+
+namespace {
+struct WriterRig {
+    test::TestEngine te{"core"};
+    Writer* w = nullptr;
+    TextLabel* label = nullptr;
+    WriterRig() {
+        te.Scenes().LoadScene("Empty");
+        GameObject* go = te.Scenes().CreateGameObject("Story");
+        label = go->AddComponent<TextLabel>();
+        w = go->AddComponent<Writer>();
+        w->targetText = label;
+        w->writingSpeed = 0; // words at once: the markup is what is tested
+    }
+};
+} // namespace
+
+TEST(DialogueMarkup, ColourSpansAreSingleAndNeverBold) {
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"{b}Key{/b}", "<color=#DEC829>Key</color>"},
+        {"{color=red}A {item}B{/item} C{/color}", "<color=red>A </color><color=#D45F2C>B</color> C"},
+        {"{people}Ann{/people}!", "<color=#6C4593>Ann</color>!"},
+    };
+    WriterRig rig;
+    for (const Case& c : cases) {
+        bool done = false;
+        rig.w->Write(c.text, true, false, false, false, "", [&] { done = true; });
+        EXPECT_TRUE(done) << c.text;
+        EXPECT_EQ(rig.label->GetText(), c.shown) << c.text;
+    }
+}
+
+TEST(DialogueMarkup, WriterWaitsForInputAndHonoursThePause) {
+    WriterRig rig;
+    rig.w->writingSpeed = 10;
+    int done = 0;
+    rig.w->Write("abc", true, true, false, false, "", [&] { ++done; });
+    EXPECT_TRUE(rig.w->CanBeSkipped);
+    rig.te.Step(1, 0.05f);
+    EXPECT_EQ(rig.w->PlainText(), "a");
+    Object owner;
+    WriterPause::Hold(&owner);
+    rig.te.Step(10, 0.05f);
+    EXPECT_EQ(rig.w->PlainText(), "a"); // held before the next character
+    WriterPause::Release(&owner);
+    rig.w->OnNextLineEvent(); // typing: the rest at once
+    rig.te.Step(1, 0.05f);
+    EXPECT_EQ(rig.w->PlainText(), "abc");
+    EXPECT_TRUE(rig.w->IsWaitingForInput());
+    EXPECT_EQ(done, 0);
+    rig.w->OnNextLineEvent(); // waiting: go on
+    rig.te.Step(1, 0.05f);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(rig.w->IsWriting());
+    // A forced stop ends the line, so nothing waits on it.
+    rig.w->Write("long line", true, true, false, false, "", [&] { ++done; });
+    rig.w->Stop();
+    EXPECT_EQ(done, 2);
+}
+
+TEST(DialogueAdvance, OnlySkippableLinesOutsideMenus) {
+    using G = DialogInput::Gate;
+    struct Case {
+        G g;
+        bool want;
+    };
+    const Case cases[] = {
+        {{true, false, false, true, true, true, false}, true},
+        {{true, false, false, true, true, false, true}, true},   // SkipDialog held
+        {{true, false, false, true, false, true, false}, false}, // line not waiting for input
+        {{true, true, false, true, true, true, false}, false},   // pause menu open
+        {{true, false, true, true, true, true, false}, false},   // debug panel
+        {{false, false, false, true, true, true, false}, false}, // no event system
+        {{true, false, false, false, true, true, false}, false}, // not writing
+        {{true, false, false, true, true, false, false}, false}, // nothing pressed
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(DialogInput::WantsNextLine(cases[i].g), cases[i].want) << i;
+}
+
+TEST(DialogueBalloon, ClampsGridAndTail) {
+    DialogBox::View v;
+    v.center = Vec2(0, 0);
+    v.halfWidth = 3.2f;
+    v.halfHeight = 1.8f;
+    v.ppu = 100;
+    // Sticking out 0.5 to the right: ends 15 px inside.
+    EXPECT_NEAR(3.7f + DialogBox::ClampRight(v, 3.7f), 3.2f - 0.15f, 1e-5);
+    EXPECT_EQ(DialogBox::ClampRight(v, 1.0f), 0);
+    EXPECT_NEAR(-3.5f + DialogBox::ClampLeft(v, -3.5f), -3.2f + 0.15f, 1e-5);
+    EXPECT_EQ(DialogBox::ClampLeft(v, 0), 0);
+    EXPECT_NEAR(2.0f + DialogBox::ClampTop(v, 2.0f), 1.8f - 0.25f, 1e-5);
+    EXPECT_EQ(DialogBox::ClampTop(v, -5.0f), 0); // nothing pushes up from below
+    struct G {
+        Vec2 in, out;
+    };
+    const G grid[] = {{{0.025f, 1.25f}, {0.03f, 1.2f}},
+                      {{0.014f, 1.35f}, {0.0f, 1.4f}},
+                      {{-0.025f, 0}, {-0.03f, 0}}, // symmetric for negative x
+                      {{-0.014f, 0}, {0.0f, 0}}};
+    for (const G& g : grid) {
+        Vec2 r = DialogBox::RoundToGrid(g.in);
+        EXPECT_NEAR(r.x, g.out.x, 1e-5) << g.in.x;
+        EXPECT_NEAR(r.y, g.out.y, 1e-5) << g.in.y;
+    }
+    EXPECT_TRUE(DialogBox::PointerFits(0, -1, 1));
+    EXPECT_FALSE(DialogBox::PointerFits(0.9f, -1, 1));
+    EXPECT_FALSE(DialogBox::PointerFits(-0.9f, -1, 1));
+}
