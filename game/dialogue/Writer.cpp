@@ -129,6 +129,16 @@ Routine Writer::ProcessTokens(std::vector<TextTagToken> tokens, uint64_t line) {
                     co_await NextFrame();
                 size_t len = 1;
                 unsigned char c = static_cast<unsigned char>(t.text[pos]);
+                // A rich-text tag (an inline button icon, a colour) appears whole, never typed letter by
+                // letter.
+                if (c == '<') {
+                    size_t close = t.text.find('>', pos);
+                    if (close != std::string::npos) {
+                        Append(t.text.substr(pos, close - pos + 1));
+                        pos = close + 1;
+                        continue;
+                    }
+                }
                 if (c >= 0xF0)
                     len = 4;
                 else if (c >= 0xE0)
