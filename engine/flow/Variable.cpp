@@ -9,6 +9,32 @@
 namespace velmo {
 
 namespace {
+
+// value `op` rhs in T; false on a divide by zero (r untouched).
+template <class T> bool Arithmetic(SetOperator op, T a, T b, T& r) {
+    switch (op) {
+    case SetOperator::Assign:
+        r = b;
+        break;
+    case SetOperator::Negate:
+        r = -b;
+        break;
+    case SetOperator::Add:
+        r = a + b;
+        break;
+    case SetOperator::Subtract:
+        r = a - b;
+        break;
+    case SetOperator::Multiply:
+        r = a * b;
+        break;
+    case SetOperator::Divide:
+        if (b == T(0)) return false;
+        r = a / b;
+        break;
+    }
+    return true;
+}
 template <class T> bool Ordered(CompareOperator op, T a, T b, bool equal) {
     switch (op) {
     case CompareOperator::Equals:
@@ -209,55 +235,17 @@ bool Variable::Apply(SetOperator op, const VariableValue& rhs, std::string* erro
         return true;
     }
     case VariableType::Integer: {
-        int64_t a = std::get<int32_t>(value_), b = std::get<int32_t>(rhs), r = 0;
-        switch (op) {
-        case SetOperator::Assign:
-            r = b;
-            break;
-        case SetOperator::Negate:
-            r = -b;
-            break;
-        case SetOperator::Add:
-            r = a + b;
-            break;
-        case SetOperator::Subtract:
-            r = a - b;
-            break;
-        case SetOperator::Multiply:
-            r = a * b;
-            break;
-        case SetOperator::Divide:
-            if (b == 0) return Fail(error, "integer divide by zero");
-            r = a / b;
-            break;
-        }
+        int64_t r = 0;
+        if (!Arithmetic<int64_t>(op, std::get<int32_t>(value_), std::get<int32_t>(rhs), r))
+            return Fail(error, "integer divide by zero");
         value_ = Saturate(r);
         if (r != std::get<int32_t>(value_)) return Fail(error, "integer overflow (the value saturated)");
         return true;
     }
     case VariableType::Float: {
-        float a = std::get<float>(value_), b = std::get<float>(rhs), r = 0;
-        switch (op) {
-        case SetOperator::Assign:
-            r = b;
-            break;
-        case SetOperator::Negate:
-            r = -b;
-            break;
-        case SetOperator::Add:
-            r = a + b;
-            break;
-        case SetOperator::Subtract:
-            r = a - b;
-            break;
-        case SetOperator::Multiply:
-            r = a * b;
-            break;
-        case SetOperator::Divide:
-            if (b == 0.0f) return Fail(error, "float divide by zero");
-            r = a / b;
-            break;
-        }
+        float r = 0;
+        if (!Arithmetic<float>(op, std::get<float>(value_), std::get<float>(rhs), r))
+            return Fail(error, "float divide by zero");
         if (!std::isfinite(r)) return Fail(error, "float result out of range");
         value_ = r;
         return true;
