@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -22,6 +23,11 @@ void OrrinDialogMenuBox::Awake() {
         return;
     }
     instance_ = Ref<OrrinDialogMenuBox>(this);
+    // One box serves every room.
+    GameObject* root = gameObject();
+    while (root->Parent())
+        root = root->Parent();
+    Engine::Get().Scenes().DontDestroyOnLoad(root);
     Clear();
     gameObject()->SetActive(false);
 }
