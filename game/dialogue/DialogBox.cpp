@@ -148,21 +148,23 @@ void DialogBox::RebuildPanel() {
 }
 
 void DialogBox::Clamp(bool leftFirst) {
-    RectTransform* panel = dialogPanel.Get();
-    if (!panel) return;
-    View v = MeasureView(Camera::Main());
+    if (RectTransform* panel = dialogPanel.Get()) ClampPanel(*panel, MeasureView(Camera::Main()), leftFirst);
+}
+
+void DialogBox::ClampPanel(RectTransform& panel, const View& v, bool leftFirst) {
+    GameObject& pg = *panel.gameObject();
+    Vec2 c[4];
     auto moveX = [&](float dx) {
         if (dx == 0) return;
-        Vec3 p = panel->gameObject()->transform.Position();
-        panel->gameObject()->transform.SetPosition(Vec3(p.x + dx, p.y, p.z));
+        Vec3 p = pg.transform.Position();
+        pg.transform.SetPosition(Vec3(p.x + dx, p.y, p.z));
     };
-    Vec2 c[4];
     auto right = [&] {
-        panel->GetWorldCorners(c);
+        panel.GetWorldCorners(c);
         moveX(ClampRight(v, c[2].x));
     };
     auto left = [&] {
-        panel->GetWorldCorners(c);
+        panel.GetWorldCorners(c);
         moveX(ClampLeft(v, c[0].x));
     };
     if (leftFirst) {
@@ -172,11 +174,10 @@ void DialogBox::Clamp(bool leftFirst) {
         right();
         left();
     }
-    panel->GetWorldCorners(c);
-    float dy = ClampTop(v, c[1].y);
-    if (dy != 0) {
-        GameObject* parent = panel->gameObject()->Parent();
-        GameObject& mover = parent ? *parent : *panel->gameObject();
+    // The top clamp moves the body and the tail together.
+    panel.GetWorldCorners(c);
+    if (float dy = ClampTop(v, c[1].y); dy != 0) {
+        GameObject& mover = pg.Parent() ? *pg.Parent() : pg;
         Vec3 p = mover.transform.Position();
         mover.transform.SetPosition(Vec3(p.x, p.y + dy, p.z));
     }

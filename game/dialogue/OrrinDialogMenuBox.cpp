@@ -169,24 +169,7 @@ void OrrinDialogMenuBox::Place() {
     panel->gameObject()->transform.localPosition = Vec3();
     LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(*gameObject()));
     if (UiSystem* ui = Engine::Get().GetModule<UiSystem>()) ui->ForceUpdateCanvases();
-    DialogBox::View v = DialogBox::MeasureView(Camera::Main());
-    Vec2 c[4];
-    auto moveX = [&](float dx) {
-        if (dx == 0) return;
-        Vec3 p = panel->gameObject()->transform.Position();
-        panel->gameObject()->transform.SetPosition(Vec3(p.x + dx, p.y, p.z));
-    };
-    panel->GetWorldCorners(c);
-    moveX(DialogBox::ClampRight(v, c[2].x));
-    panel->GetWorldCorners(c);
-    moveX(DialogBox::ClampLeft(v, c[0].x));
-    panel->GetWorldCorners(c);
-    if (float dy = DialogBox::ClampTop(v, c[1].y); dy != 0) {
-        GameObject* mover =
-            panel->gameObject()->Parent() ? panel->gameObject()->Parent() : panel->gameObject();
-        Vec3 p = mover->transform.Position();
-        mover->transform.SetPosition(Vec3(p.x, p.y + dy, p.z));
-    }
+    DialogBox::ClampPanel(*panel, DialogBox::MeasureView(Camera::Main()), false);
 }
 
 } // namespace velmo
