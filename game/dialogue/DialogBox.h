@@ -76,7 +76,8 @@ public:
     static float ClampTop(const View& v, float panelTop);
     // The balloon's grid: 0.03 units across (symmetric for negative x), 0.1 up (halves to even).
     static Vec2 RoundToGrid(Vec2 p);
-    // Keeps a panel inside the view: left and right (in the given order) by moving it, top by moving its parent.
+    // Keeps a panel inside the view: left and right (in the given order) by moving it, top by moving its
+    // parent.
     static void ClampPanel(RectTransform& panel, const View& v, bool leftFirst);
     // Whether the tail at x still sits under the expander [left, right].
     static bool PointerFits(float x, float left, float right);
