@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/flow/CustomTag.h"
 #include "engine/flow/FlowRuntime.h"
 #include "engine/flow/FlowTypes.h"
 #include "engine/i18n/LanguageSource.h"
@@ -53,6 +54,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Register<PixelPerfectCamera>("PixelPerfectCamera");
     types.Register<ParticleSystem>("ParticleSystem");
     RegisterFlowTypes(types);
+    types.Register<CustomTag>("CustomTag");
     types.Register<PatrolTween>("PatrolTween");
     RegisterUiTypes(types);
 }

@@ -23,7 +23,7 @@ Vec3 DialogPosition::GetPosition(const Animator* animator, bool worldPos) const 
     const SpriteRenderer* sr = nullptr;
     if (animator) {
         clip = animator->CurrentClipName();
-        sr = gameObject()->GetComponent<SpriteRenderer>();
+        sr = animator->gameObject()->GetComponent<SpriteRenderer>();
     }
     for (SubDialogPosition* s : gameObject()->GetComponents<SubDialogPosition>())
         if (s->ContainAnimation(clip)) return s->GetPosition(sr, worldPos);

@@ -107,6 +107,15 @@ void Writer::Refresh() {
     if (TextLabel* label = targetText.Get()) label->SetText(shown_);
 }
 
+// Scaled seconds, cut short by a next-line request: the press that completes a line shows it in that
+// frame, so a second press is never swallowed by a character's (or a {w}'s) wait still running.
+detail::RoutineAwaiter<RoutineWait::Until> Writer::SkippableWait(float seconds) {
+    return Until([this, left = static_cast<double>(seconds)]() mutable {
+        left -= Time::deltaTime;
+        return skipRest_ || left <= 1e-6;
+    });
+}
+
 Routine Writer::ProcessTokens(std::vector<TextTagToken> tokens, uint64_t line) {
     isWriting_ = true;
     isWaitingForInput_ = false;
@@ -153,7 +162,7 @@ Routine Writer::ProcessTokens(std::vector<TextTagToken> tokens, uint64_t line) {
                 float wait = 1.0f / speed_;
                 if (ch.size() == 1 && std::string_view(".,!?;:").find(ch[0]) != std::string_view::npos)
                     wait += pause_;
-                co_await Seconds(wait);
+                co_await SkippableWait(wait);
             }
             break;
         }
@@ -194,8 +203,7 @@ Routine Writer::ProcessTokens(std::vector<TextTagToken> tokens, uint64_t line) {
             pause_ = punctuationPause;
             break;
         case T::Wait:
-            if (!skipRest_)
-                co_await Seconds(t.paramList.empty() ? 1.0f : std::strtof(param(0).c_str(), nullptr));
+            co_await SkippableWait(t.paramList.empty() ? 1.0f : std::strtof(param(0).c_str(), nullptr));
             break;
         case T::WaitForInputNoClear:
         case T::WaitForInputAndClear:

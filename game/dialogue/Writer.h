@@ -59,6 +59,7 @@ protected:
 
 private:
     Routine ProcessTokens(std::vector<TextTagToken> tokens, uint64_t line);
+    detail::RoutineAwaiter<RoutineWait::Until> SkippableWait(float seconds);
     void Append(const std::string& chars);
     void Refresh();
     void Finish();

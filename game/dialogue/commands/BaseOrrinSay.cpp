@@ -1,6 +1,7 @@
 #include "game/dialogue/commands/BaseOrrinSay.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/flow/CustomTag.h"
 #include "engine/flow/Flowchart.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -25,7 +26,8 @@ std::string BaseOrrinSay::GetQuorlLocID() const {
 }
 
 std::string BaseOrrinSay::PrepareText() const {
-    std::string text = storyText;
+    // Custom tags first: their replacements may hold variables and button tags.
+    std::string text = CustomTag::ReplaceCustomTags(storyText);
     if (const Flowchart* fc = GetFlowchart()) text = fc->SubstituteVariables(text);
     return ButtonLegendManager::Instance().ReplaceButtonTagInString(text);
 }

@@ -121,6 +121,30 @@ TEST(DialogueMarkup, WriterWaitsForInputAndHonoursThePause) {
     EXPECT_EQ(done, 2);
 }
 
+TEST(DialogueMarkup, ANextLineRequestCutsTheRunningWaitShort) {
+    // Whatever the writer is waiting on (a slow character, a punctuation pause, a {w}), the press shows
+    // the rest in the next frame, so a second press is not swallowed by the wait.
+    struct Case {
+        const char* text;
+        float speed;
+        float punctuationPause;
+    };
+    const Case cases[] = {{"abc", 1, 0}, {"a{w=5}bc", 60, 0}, {"a.bc", 60, 10}};
+    for (const Case& c : cases) {
+        WriterRig rig;
+        rig.w->writingSpeed = c.speed;
+        rig.w->punctuationPause = c.punctuationPause;
+        rig.w->Write(c.text, true, true, false, false, "", {});
+        rig.te.Step(2, 0.02f);
+        ASSERT_TRUE(rig.w->IsWriting()) << c.text;
+        EXPECT_NE(rig.w->PlainText().back(), 'c') << c.text;
+        rig.w->OnNextLineEvent();
+        rig.te.Step(1, 0.02f);
+        EXPECT_EQ(rig.w->PlainText().back(), 'c') << c.text;
+        EXPECT_TRUE(rig.w->IsWaitingForInput()) << c.text;
+    }
+}
+
 TEST(DialogueAdvance, OnlySkippableLinesOutsideMenus) {
     using G = DialogInput::Gate;
     struct Case {
