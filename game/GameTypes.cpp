@@ -25,7 +25,9 @@
 #include "game/core/VelmoMainManager.h"
 #include "game/core/commands/ExportSaveData.h"
 #include "game/core/commands/GlobalVariableCondition.h"
+#include "game/core/commands/IfSaveSlotExists.h"
 #include "game/core/commands/LoadSaveData.h"
+#include "game/core/commands/LoadSaveSlot.h"
 #include "game/core/commands/MirelFarwild.h"
 #include "game/core/commands/MoveScene.h"
 #include "game/core/commands/MoveSceneUsingGate.h"
@@ -219,6 +221,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<VelmoSavePoint>("VelmoSavePoint");
     types.Register<ExportSaveData>("ExportSaveData");
     types.Register<LoadSaveData>("LoadSaveData");
+    types.Register<LoadSaveSlot>("LoadSaveSlot");
+    types.Register<IfSaveSlotExists>("IfSaveSlotExists");
     types.Register<ResetGame>("ResetGame");
     types.Register<LocalizationKey>("LocalizationKey");
     types.Register<LocalizationManagerLibrary>("LocalizationManagerLibrary");

@@ -78,6 +78,36 @@ def footstep(brightness, rng):
     return out
 
 
+def splash(rng):
+    # A burst of noise whose low-pass closes as it fades: water thrown up, then dripping back.
+    n = int(0.35 * RATE)
+    out, low = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        low += (0.5 * math.exp(-t * 6) + 0.03) * (rng.uniform(-1, 1) - low)
+        out.append(0.8 * math.exp(-t * 9) * low)
+    return out
+
+
+def wind_loop(rng):
+    # Soft low-passed noise that swells twice a second; the tail is cross-faded into the head so it loops.
+    seconds, fade = 1.0, 0.1
+    n, m = int(seconds * RATE), int(fade * RATE)
+    raw, low = [], 0.0
+    for i in range(n + m):
+        low += 0.04 * (rng.uniform(-1, 1) - low)
+        raw.append(low)
+    out = []
+    for i in range(n):
+        s = raw[i]
+        if i < m:
+            w = i / m
+            s = w * s + (1 - w) * raw[n + i]
+        swell = 0.75 + 0.25 * math.sin(2 * math.pi * 2 * i / RATE)
+        out.append(2.2 * swell * s)
+    return out
+
+
 def event_id(path):
     return str(uuid.uuid5(ID_NAMESPACE, path))
 
@@ -95,6 +125,9 @@ def demo():
     write_wav(audio / "Demo" / "MenuBlip.wav", blip())
     write_wav(audio / "Demo" / "StepTile.wav", footstep(0.6, rng))
     write_wav(audio / "Demo" / "StepGrass.wav", footstep(0.15, rng))
+    town_rng = random.Random(23)  # its own stream, so the older sounds stay as they were
+    write_wav(audio / "Demo" / "Splash.wav", splash(town_rng))
+    write_wav(audio / "Demo" / "WindLoop.wav", wind_loop(town_rng))
 
     events = [
         {
@@ -135,6 +168,23 @@ def demo():
                  "curve": [[0, 0.8], [1, 1]]},
                 {"name": "Volume", "default": 1, "min": 0, "max": 1, "drives": "gain"},
             ],
+        },
+        {
+            # The town's outdoor air; the shed plays it muffled (a lower volume in its room settings).
+            "id": event_id("event:/Ambience/Wind"),
+            "path": "event:/Ambience/Wind",
+            "sounds": ["Audio/Demo/WindLoop"],
+            "loop": True,
+            "bus": "bus:/AMBN",
+            "volume": 0.5,
+            "fadeOut": 1.0,
+            "parameters": [{"name": "Volume", "default": 1, "min": 0, "max": 1, "drives": "gain"}],
+        },
+        {
+            "id": event_id("event:/SFX/Splash"),
+            "path": "event:/SFX/Splash",
+            "sounds": ["Audio/Demo/Splash"],
+            "bus": "bus:/SFX",
         },
     ]
     banks = audio / "Banks"

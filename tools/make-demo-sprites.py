@@ -6,6 +6,7 @@
 Outputs under <content-dir>/Resources/Sprites/:
   Boy.png + Boy.json          a boy, 16x24 frames: idle_0..1, walk_0..3 (facing right, pivot at the feet)
   Scenery.png + Scenery.json  background hills, a ground strip and a cloud
+  Town.png + Town.json        the town's props: fence, crate, key, diary, puddle
 The output is the same on every run, so the committed files only change when this script does.
 """
 import json
@@ -420,6 +421,57 @@ def props(sprites_dir):
     })
 
 
+FENCE = (170, 120, 70, 255)
+FENCE_DARK = (120, 80, 45, 255)
+CRATE = (180, 130, 80, 255)
+BRASS = (230, 190, 60, 255)
+WATER = (90, 150, 220, 255)
+WATER_LIGHT = (170, 210, 245, 255)
+DESK = (120, 80, 50, 255)
+
+
+def town(sprites_dir):
+    c = Canvas(96, 32)
+    # Fence: two posts and three planks, with a "closed" board across.
+    for px in (1, 13):
+        c.rect(px, 6, px + 1, 31, FENCE_DARK)
+    for py in (10, 17, 24):
+        c.rect(0, py, 15, py + 2, FENCE)
+    c.rect(3, 13, 12, 15, BOOK)
+    c.outline(0, 0, 15, 31, LINE)
+    # Crate where the key waits.
+    c.rect(18, 20, 29, 31, CRATE)
+    c.rect(18, 20, 29, 21, FENCE_DARK)
+    c.rect(18, 25, 29, 25, FENCE_DARK)
+    c.outline(16, 0, 31, 31, LINE)
+    # Key: a ring and a bit, resting on the crate's lid.
+    c.rect(37, 15, 39, 17, BRASS)
+    c.set(38, 16, (0, 0, 0, 0))
+    c.rect(40, 16, 44, 16, BRASS)
+    c.set(43, 17, BRASS)
+    c.outline(32, 0, 47, 31, LINE)
+    # Diary on a small desk.
+    c.rect(49, 20, 62, 21, DESK)
+    c.rect(50, 22, 51, 31, DESK)
+    c.rect(60, 22, 61, 31, DESK)
+    c.rect(52, 16, 59, 19, BOOK)
+    c.rect(53, 17, 58, 18, PAGE)
+    c.outline(48, 0, 63, 31, LINE)
+    # Puddle: a flat oval with a glint.
+    for y, (x0, x1) in zip(range(27, 32), ((70, 89), (67, 92), (66, 93), (67, 92), (70, 89))):
+        c.rect(x0, y, x1, y, WATER)
+    c.rect(72, 28, 77, 28, WATER_LIGHT)
+    write_png(os.path.join(sprites_dir, "Town.png"), c.width, c.height, c.px)
+    names = [("fence", 0, 16), ("crate", 16, 16), ("key", 32, 16), ("diary", 48, 16), ("puddle", 64, 32)]
+    write_json(os.path.join(sprites_dir, "Town.json"), {
+        "type": "SpriteSheet",
+        "texture": "Town.png",
+        "pixelsPerUnit": PPU,
+        "pivot": [0.5, 0],
+        "sprites": [{"name": n, "rect": [x, 0, w, 32]} for n, x, w in names],
+    })
+
+
 # The touch-button icons of the rich-text sprite set: "Mobile_" + each logical button, 12x12 each.
 GLYPH_BITMAPS = {
     "up": ["..#..", ".###.", "#.#.#", "..#..", "..#.."],
@@ -475,6 +527,7 @@ def main():
     zuzu(content, out_dir, repo)
     balloon(content, out_dir)
     props(out_dir)
+    town(out_dir)
     button_glyphs(out_dir)
     print("wrote sprites and animations to", os.path.normpath(os.path.join(content, "Resources")))
 

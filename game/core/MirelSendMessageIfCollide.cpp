@@ -6,7 +6,9 @@
 namespace velmo {
 
 void MirelSendMessageIfCollide::OnTriggerEnter(Collider& other) {
-    if (targetCollider.Get() == &other) MirelMessage::BroadcastMirelMessage(mirelMessage);
+    const bool hit =
+        targetCollider ? targetCollider.Get() == &other : !targetTag.empty() && other.CompareTag(targetTag);
+    if (hit) MirelMessage::BroadcastMirelMessage(mirelMessage);
 }
 
 } // namespace velmo

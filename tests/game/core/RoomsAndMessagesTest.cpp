@@ -243,6 +243,13 @@ TEST(CoreMessages, TheContactTriggerSpeaksOnlyForItsCollider) {
     EXPECT_EQ(LogCapture::Count("door touched"), 1);
 }
 
+TEST(CoreMessages, TheContactTriggerTakesATagWhenNoColliderIsNamed) {
+    TestEngine te("rooms-pipeline");
+    ASSERT_TRUE(te.Scenes().LoadScene("Messages"));
+    te.Step(120); // the tagged cat and the untagged walker have both crossed the pet gate
+    EXPECT_EQ(LogCapture::Count("pet gate crossed"), 1);
+}
+
 TEST(CoreWorldCommands, TimeWeatherPauseTouchAndRandomEvents) {
     TestEngine te("rooms-pipeline");
     Scene* s = te.Scenes().LoadScene("Messages");

@@ -1,0 +1,11 @@
+#include "game/core/commands/IfSaveSlotExists.h"
+
+#include "game/core/VelmoSaveManager.h"
+
+namespace velmo {
+
+bool IfSaveSlotExists::EvaluateCondition() {
+    return VelmoSaveManager::Instance().SaveDataExist(slot);
+}
+
+} // namespace velmo
