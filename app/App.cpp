@@ -86,6 +86,26 @@ void PrintNoDisplay(const std::string& why) {
                  why.c_str());
 }
 
+// Without a sound device the window plays silent through SDL's dummy driver, as headless does, so a
+// windowed run keeps the same audio timing as a headless one instead of dropping every sound.
+void UseDummyAudioWithoutADevice() {
+    if (std::getenv("SDL_AUDIODRIVER")) return; // the user chose a driver
+    bool device = false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec want{}, have{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        if (SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0)) {
+            SDL_CloseAudioDevice(id);
+            device = true;
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (!device) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+}
+
 struct SdlSession {
     bool ok = false;
     ~SdlSession() {
@@ -147,6 +167,7 @@ int RunApp(const AppOptions& o) {
             PrintNoDisplay(SDL_GetError());
             return EXIT_USAGE;
         }
+        UseDummyAudioWithoutADevice();
     }
     sdl.ok = true;
     IMG_Init(IMG_INIT_PNG);
@@ -200,15 +221,19 @@ int RunApp(const AppOptions& o) {
             return EXIT_CONTENT;
         }
 
+        // A window steps by the measured time unless a frame time is given; then it plays out frame for
+        // frame like the headless run.
+        const bool measured = !o.headless && !o.fixedDt;
+        const float fixedDt = static_cast<float>(o.fixedDt.value_or(1.0 / 60.0));
         const uint64_t freq = SDL_GetPerformanceFrequency();
         uint64_t last = SDL_GetPerformanceCounter();
         for (int64_t frame = 1; o.frames < 0 || frame <= o.frames; ++frame) {
-            float dt = static_cast<float>(o.fixedDt);
-            if (!o.headless) {
+            float dt = fixedDt;
+            if (window) {
                 uint64_t now = SDL_GetPerformanceCounter();
-                dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq));
+                if (measured && frame > 1)
+                    dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq));
                 last = now;
-                if (frame == 1) dt = static_cast<float>(o.fixedDt);
             }
             engine.Step(dt);
             if (window) window->Present(engine.Frame());
@@ -240,14 +265,17 @@ int RunVelmo(int argc, char** argv) {
     std::vector<std::string> shots;
     std::string content, data, cache, input, log;
     uint64_t seed = 0;
+    double fixedDt = 1.0 / 60.0;
     cli.add_option("--content", content, "Content folder (default: the bundled content)");
     cli.add_option("--data", data, "Folder for saves and settings (default: the user's data folder)");
     cli.add_option("--cache", cache, "Temporary cache folder (default: the user's cache folder)");
     cli.add_option("--scene", o.scene, "Scene to start in (default: the content's first scene)");
     cli.add_flag("--headless", o.headless, "Run without a window or sound card");
     cli.add_option("--frames", o.frames, "Number of frames to run, then exit")->check(CLI::NonNegativeNumber);
-    cli.add_option("--fixed-dt", o.fixedDt, "Frame time of each headless frame in seconds")
-        ->check(CLI::Range(0.0001, 1.0));
+    auto* fixedDtOpt =
+        cli.add_option("--fixed-dt", fixedDt,
+                       "Frame time of each frame in seconds (default: 1/60 headless, measured in a window)")
+            ->check(CLI::Range(0.0001, 1.0));
     cli.add_option("--input", input, "Scripted input, one event a line");
     cli.add_option("--screenshot", shots, "FRAME:PNG, the frame as shown after FRAME (repeatable)");
     cli.add_option("--log", log, "Copy the engine log to this file");
@@ -276,6 +304,7 @@ int RunVelmo(int argc, char** argv) {
     o.inputFile = input;
     o.logFile = log;
     if (seedOpt->count()) o.seed = seed;
+    if (fixedDtOpt->count()) o.fixedDt = fixedDt;
     return RunApp(o);
 }
 

@@ -14,8 +14,8 @@ struct AppOptions {
     std::filesystem::path cacheDir;   // empty: the user's cache folder
     std::string scene;                // empty: the content's first scene
     bool headless = false;
-    int64_t frames = -1;         // -1: until quit (window only)
-    double fixedDt = 1.0 / 60.0; // frame time of headless frames
+    int64_t frames = -1;           // -1: until quit (window only)
+    std::optional<double> fixedDt; // frame time; empty: 1/60 s headless, the measured time in a window
     std::filesystem::path inputFile;
     std::vector<std::pair<int64_t, std::filesystem::path>> screenshots;
     std::filesystem::path logFile;
