@@ -96,9 +96,11 @@ TEST(AppDemoTown, RunsIntoTheLaneFindsTheShedFencedOffAndContinuesThereNextTime)
 
     // The offer: Z completes the line, Z shows the choice under it; the first option is preselected.
     const std::string offer = "150 key Z down\n152 key Z up\n180 key Z down\n182 key Z up\n";
-    const std::string afreshLog =
-        RunDemo(dir.path, "afresh",
-                offer + "230 key Right down\n232 key Right up\n260 key Z down\n262 key Z up\n", 420);
+    const std::string afreshLog = RunDemo(
+        dir.path, "afresh",
+        offer + "230 key Right down\n232 key Right up\n" // the second option types out: Z completes, Z picks
+                "260 key Z down\n262 key Z up\n290 key Z down\n292 key Z up\n",
+        420);
     ExpectInOrder(afreshLog, {"Street reached", "A saved game waits in slot 0", "Starting afresh"}, "afresh");
     EXPECT_EQ(afreshLog.find("Loaded scene 'Lane'"), std::string::npos)
         << "starting afresh stays in the street";
