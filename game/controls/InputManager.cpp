@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
@@ -133,7 +134,11 @@ bool InputManager::CheckIfInputMoveRightWasReleased() {
     return VELMO_BINDING(MoveRight, WasReleased) || TouchWasReleased(Touch::RightArrow);
 }
 bool InputManager::CheckIfInputConfirmWasPressed() {
+    if (confirmUsedFrame_ == Time::frameCount) return false;
     return VELMO_BINDING(Interact, WasPressed) || TouchWasPressed(Touch::Confirm);
+}
+void InputManager::UseConfirmPress() {
+    confirmUsedFrame_ = Time::frameCount;
 }
 bool InputManager::CheckIfInputConfirmIsPressed() {
     return VELMO_BINDING(Interact, IsPressed) || TouchIsPressed(Touch::Confirm);

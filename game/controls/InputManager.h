@@ -46,6 +46,9 @@ public:
     bool CheckIfInputMoveRightIsPressed();
     bool CheckIfInputMoveRightWasReleased();
     bool CheckIfInputConfirmWasPressed();
+    // The dialogue took this frame's Confirm press (to complete or end a line, or to pick an option): for
+    // the rest of the frame it no longer counts as went-down, so it cannot also start an interaction.
+    void UseConfirmPress();
     bool CheckIfInputConfirmIsPressed();
     bool CheckIfInputInteractionWasPressed() { return CheckIfInputConfirmWasPressed(); }
     bool CheckIfInputInteractionIsPressed() { return CheckIfInputConfirmIsPressed(); }
@@ -90,6 +93,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    int64_t confirmUsedFrame_ = -1;
     using Touch = TouchButtonSource::Button;
     TouchButtonSource* TouchSource() const;
     bool TouchWasPressed(Touch b) const;

@@ -31,7 +31,12 @@ void DialogInput::Update() {
         g.confirmDown = im->CheckIfInputConfirmWasPressed();
         g.skipHeld = im->playerkeybind && im->playerkeybind->SkipDialog.IsPressed();
     }
-    if (WantsNextLine(g)) writer->OnNextLineEvent();
+    if (WantsNextLine(g)) {
+        // The press ends here: the line it closes must not be started again by the same press.
+        if (g.confirmDown)
+            if (InputManager* im = InputManager::Instance()) im->UseConfirmPress();
+        writer->OnNextLineEvent();
+    }
 }
 
 } // namespace velmo

@@ -141,6 +141,7 @@ void OrrinDialogMenuBox::Update() {
             SceneFlowHooks::PlayOneShot(SCROLL_SOUND);
             Refresh();
         } else if (im->CheckIfInputConfirmWasPressed()) {
+            im->UseConfirmPress();
             TypeWriterGlyphexUI* tw = typeWriter.Get();
             if (tw && tw->IsWriting()) {
                 tw->CompleteImmediately();
