@@ -155,6 +155,14 @@ def demo():
             "volume": 0.5,
         },
         {
+            # The choice box's Left/Right.
+            "id": event_id("event:/SFX/Generic/SFX_Interact_Scroll"),
+            "path": "event:/SFX/Generic/SFX_Interact_Scroll",
+            "sounds": ["Audio/Demo/MenuBlip"],
+            "bus": "bus:/SFX",
+            "volume": 0.6,
+        },
+        {
             "id": event_id("event:/SFX/Footstep"),
             "path": "event:/SFX/Footstep",
             "sounds": ["Audio/Demo/StepTile", "Audio/Demo/StepGrass"],
