@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs one scripted demo run (the street talk) headless and again in a window under a virtual X server, and
+# Runs one scripted demo run (the town walk) headless and again in a window under a virtual X server, and
 # compares the screenshots pixel for pixel: the window must show the very frames of the headless run.
 # Usage: tools/check-window-screenshot.sh [path/to/velmo]   (default: build/app/velmo)
 set -euo pipefail
@@ -11,29 +11,14 @@ command -v xvfb-run >/dev/null || { echo "check-window-screenshot: xvfb-run is m
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# Walk to the neighbour, talk, advance the line, pick the third option.
-cat >"$work/talk.txt" <<'EOF'
-200 key Right down
-250 key Right up
-270 key Z down
-272 key Z up
-300 key Z down
-302 key Z up
-330 key Z down
-332 key Z up
-400 key Right down
-402 key Right up
-420 key Right down
-422 key Right up
-440 key Z down
-442 key Z up
-EOF
-shots=(120 268 295 420 480)
+# The end-to-end town walk of the app tests: the street talk and choice, the lane, the shed.
+script="tests/fixtures/demo-runs/town-walk.txt"
+shots=(120 540 790 1300 2020)
 
 run() { # mode, then the velmo prefix
     local mode="$1"
     shift
-    local args=(--frames 480 --fixed-dt 0.016666666666666666 --seed 7 --input "$work/talk.txt"
+    local args=(--frames 2100 --fixed-dt 0.016666666666666666 --seed 7 --input "$(realpath "$script")"
         --data "$work/$mode/data" --cache "$work/$mode/cache" --log "$work/$mode.log")
     for f in "${shots[@]}"; do args+=(--screenshot "$f:$work/$mode/$f.png"); done
     if ! "$@" "${args[@]}" >"$work/$mode.out" 2>&1; then

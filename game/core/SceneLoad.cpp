@@ -331,7 +331,10 @@ Routine SceneLoad::LoadAsync(SceneLoadSetting setting, bool autoSave) {
         else if (session->orrindiveData.justExitFromOrrindive)
             SceneFlowHooks::Call(hooks.diveSceneExited);
     }
-    MirelMessage::BroadcastMirelMessage(std::string(MirelMessageConst::EnterFrom_) + from);
+    const std::string arrival = std::string(MirelMessageConst::EnterFrom_) + from;
+    // The one line that says a room change is over, for authors reading a log.
+    Log::Info("Arrived in '{}': {}", active ? active->Name() : std::string(), arrival);
+    MirelMessage::BroadcastMirelMessage(arrival);
     if (InputManager* input = InputManager::Instance()) input->ClearInputState();
 }
 

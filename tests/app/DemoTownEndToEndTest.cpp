@@ -1,0 +1,148 @@
+// The demo town played end to end by the real program from an empty data folder: start-up, the street,
+// the neighbour's talk and the choice, the lane whose way to the shed the talk opened, the shed and its key.
+// The script is tests/fixtures/demo-runs/town-walk.txt (the windowed-run check plays it too).
+#include "support/TestEngine.h"
+
+#include "app/App.h"
+#include "engine/core/JsonFile.h"
+#include "engine/flow/FlowchartData.h"
+#include "engine/render/FrameBuffer.h"
+#include "game/core/SavePointData.h"
+#include "game/core/VelmoSaveDataFormat.h"
+#include "game/core/VelmoSaveManager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace velmo;
+using velmo::test::TempDir;
+
+namespace {
+
+constexpr uint32_t NPC_BALLOON = 0xFFD2D2D2;  // the neighbour's colour (210, 210, 210)
+constexpr uint32_t ZUZU_BALLOON = 0xFF7B7EC5; // the boy's colour (123, 126, 197)
+
+int CountColour(const FrameBuffer& f, uint32_t argb, int* maxX = nullptr) {
+    int n = 0;
+    for (int y = 0; y < f.Height(); ++y)
+        for (int x = 0; x < f.Width(); ++x)
+            if (f.At(x, y) == argb) {
+                ++n;
+                if (maxX) *maxX = std::max(*maxX, x);
+            }
+    return n;
+}
+
+size_t Count(const std::string& log, const std::string& text) {
+    size_t n = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size()))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(AppDemoTownEndToEnd, StreetTalkChoiceLaneAndShedFromAnEmptyDataFolder) {
+    TempDir dir("demo-town-e2e");
+    const auto data = dir.path / "data", log = dir.path / "run.log";
+    const auto script = std::filesystem::path(VELMO_FIXTURES_DIR) / "demo-runs" / "town-walk.txt";
+    const auto neighbour = dir.path / "neighbour.png", boy = dir.path / "boy.png",
+               shed = dir.path / "shed.png";
+    std::vector<std::string> args = {"velmo",        "--headless",
+                                     "--frames",     "2100",
+                                     "--data",       data.string(),
+                                     "--cache",      (dir.path / "cache").string(),
+                                     "--log",        log.string(),
+                                     "--input",      script.string(),
+                                     "--screenshot", "540:" + neighbour.string(),
+                                     "--screenshot", "790:" + boy.string(),
+                                     "--screenshot", "2020:" + shed.string()};
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    ASSERT_EQ(RunVelmo(static_cast<int>(argv.size()), argv.data()), EXIT_OK);
+
+    std::string text, error;
+    ASSERT_TRUE(ReadTextFile(log, text, error)) << error;
+    EXPECT_EQ(text.find("[error]"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Invalid text tag"), std::string::npos) << text;
+    EXPECT_EQ(text.find("unknown event"), std::string::npos) << text;
+    const char* inOrder[] = {"YieldInit STARTED",
+                             "All Banks loaded!",
+                             "All sample data loaded!",
+                             "Initialized",
+                             "SetActiveLanguage0_English",
+                             "Loaded scene 'LoadingScene'",
+                             "Loaded scene 'Street'",
+                             "Arrived in 'Street': EnterFrom_Initializer",
+                             "Street reached",
+                             "Talking to the neighbour",
+                             "The neighbour heard: thanks",
+                             "Loaded scene 'Lane'",
+                             "Arrived in 'Lane': EnterFrom_Street",
+                             "Lane reached from the street",
+                             "Lane: the way to the shed is open",
+                             "Splash! The puddle was stepped in",
+                             "Loaded scene 'Shed'",
+                             "Arrived in 'Shed': EnterFrom_Lane",
+                             "Shed reached from the lane",
+                             "Shed key taken"};
+    size_t at = 0;
+    for (const char* t : inOrder) {
+        const size_t found = text.find(t, at);
+        ASSERT_NE(found, std::string::npos) << "'" << t << "' missing or out of order:\n" << text;
+        at = found;
+    }
+    EXPECT_EQ(Count(text, "Talking to the neighbour"), 1u)
+        << "the press that ended a line started the talk again";
+    EXPECT_EQ(text.find("A saved game waits"), std::string::npos)
+        << "nothing to continue from an empty folder";
+    EXPECT_EQ(text.find("The fence blocks"), std::string::npos);
+
+    // The autosave of the last room change: the shed, with the talk's flag and the dialogue log.
+    ASSERT_TRUE(ReadTextFile(data / "Slot0.sav", text, error)) << error;
+    MirelSaveData slot;
+    ASSERT_TRUE(VelmoSaveManager::ParseSlot(text, slot, error)) << error;
+    SavePointData point;
+    ASSERT_TRUE(SavePointData::FromJsonText(slot.saveHistory.savePoint, point, error)) << error;
+    EXPECT_EQ(point.savePointKey, "Shed");
+    EXPECT_EQ(point.sceneName, "Shed");
+    std::map<std::string, bool> globals;
+    for (const SaveDataItem& item : point.saveDataItems) {
+        FlowchartData fc;
+        ASSERT_TRUE(FlowchartData::FromText(item.data, fc, error)) << error;
+        if (fc.flowchartName == "GlobalFlowchart")
+            for (const auto& v : fc.boolVars)
+                globals[v.key] = v.value;
+    }
+    EXPECT_EQ(globals["demo_metNeighbour"], true);
+    EXPECT_EQ(globals["item_shedKey"], false) << "the key was taken after the autosave";
+    std::vector<std::string> said;
+    for (const LogDialogData& d : point.logDialogList)
+        said.push_back(d.dID);
+    EXPECT_EQ(said, (std::vector<std::string>{"Street_StreetStory/SAY.StreetStory.10.",
+                                              "Street_StreetStory/SAY.StreetStory.25.",
+                                              "Street_StreetStory/SAY.StreetStory.30."}));
+
+    // The main file reads back.
+    std::ifstream in(data / "MainData.sav", std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    VelmoSaveData main;
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_TRUE(VelmoSaveDataFormat::Decode(bytes, main, error)) << error;
+
+    // The balloons: the neighbour's line against the view's right edge (15 asset pixels, 30 frame pixels
+    // inside), the boy's answer in his colour, the key line in the shed in the boy's colour.
+    FrameBuffer f;
+    ASSERT_TRUE(FrameBuffer::LoadPng(neighbour, f, error)) << error;
+    int maxX = -1;
+    EXPECT_GT(CountColour(f, NPC_BALLOON, &maxX), 400);
+    EXPECT_GE(maxX, f.Width() - 32);
+    EXPECT_LE(maxX, f.Width() - 30);
+    ASSERT_TRUE(FrameBuffer::LoadPng(boy, f, error)) << error;
+    EXPECT_GT(CountColour(f, ZUZU_BALLOON), 400);
+    EXPECT_LT(CountColour(f, NPC_BALLOON), 50);
+    ASSERT_TRUE(FrameBuffer::LoadPng(shed, f, error)) << error;
+    EXPECT_GT(CountColour(f, ZUZU_BALLOON), 400);
+}
