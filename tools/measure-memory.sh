@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Peak memory of a long scripted demo run: `velmo --headless` for 18,000 frames of 1/60 s (five minutes of
-# play) from an empty data folder, the player walking back and forth through the gates and talking to
-# whoever is near (Z every 23 frames). Reports the peak resident set, the wall time and what the run did;
-# exits non-zero when the run fails, logs an error, never changes room, or ends above the memory aim.
+# play) from an empty data folder: the end-to-end town walk, then the player running back and forth through
+# all four rooms and talking to whoever is near (Z every 23 frames). Reports the peak resident set, the wall
+# time and what the run did; exits non-zero when the run fails, logs an error, never changes room, or ends
+# above the memory aim.
 # Usage: tools/measure-memory.sh [path/to/velmo] [frames]   (defaults: build/app/velmo, 18000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,23 +15,27 @@ aim_mb=150
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# Walks of 700 frames right, then 700 left, as taps of 55 frames: a key held through a gate does not walk
-# on in the next room, so each tap presses again.
+# First the town walk of the end-to-end test (street talk, lane, shed: frames 1-2100), then runs of 900 frames
+# right and 900 left through all four rooms, as taps of 55 frames with Left Shift held (a key held through a
+# gate does not walk on in the next room, so each tap presses again), with Z every 23 frames.
 {
-    walk() { # key, first frame, length
+    grep -v '^#' tests/fixtures/demo-runs/town-walk.txt
+    run() { # key, first frame, length
         local t=$2
         while [ "$t" -lt $(($2 + $3)) ]; do
             local up=$((t + 55 < $2 + $3 ? t + 55 : $2 + $3))
+            echo "$t key Left Shift down"
             echo "$t key $1 down"
             echo "$up key $1 up"
+            echo "$up key Left Shift up"
             t=$((t + 60))
         done
     }
-    for ((f = 200; f < frames; f += 1410)); do
-        walk Right "$f" 700
-        walk Left $((f + 705)) 700
+    for ((f = 2200; f < frames; f += 1810)); do
+        run Right "$f" 900
+        run Left $((f + 905)) 900
     done
-    for ((z = 230; z < frames; z += 23)); do
+    for ((z = 2230; z < frames; z += 23)); do
         echo "$z key Z down"
         echo "$((z + 2)) key Z up"
     done
