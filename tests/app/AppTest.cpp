@@ -1,3 +1,4 @@
+#include "support/AppRun.h"
 #include "support/TestEngine.h"
 
 #include "app/App.h"
@@ -8,17 +9,8 @@
 #include <fstream>
 
 using namespace velmo;
+using velmo::test::RunCli;
 using velmo::test::TempDir;
-
-namespace {
-int RunCli(std::vector<std::string> args) {
-    args.insert(args.begin(), "velmo");
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    return RunVelmo(static_cast<int>(argv.size()), argv.data());
-}
-} // namespace
 
 TEST(AppHeadless, RunsFramesWritesScreenshotsAndLog) {
     TempDir dir("app");

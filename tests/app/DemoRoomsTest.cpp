@@ -1,6 +1,7 @@
 // The bundled demo, run as the program: from an empty data folder it starts up, reaches the street, the
 // player walks right (scripted keys) through the gate into the house, and the autosave holds the house's
 // save point.
+#include "support/AppRun.h"
 #include "support/TestEngine.h"
 
 #include "app/App.h"
@@ -14,19 +15,25 @@
 #include <sstream>
 
 using namespace velmo;
+using velmo::test::RunCli;
 using velmo::test::TempDir;
 
 TEST(AppDemoRooms, StartsUpAndWalksThroughAGateIntoTheSecondRoom) {
     TempDir dir("demo-rooms");
     const auto data = dir.path / "data", log = dir.path / "run.log", input = dir.path / "walk.txt";
     std::ofstream(input) << "200 key Right down\n";
-    std::vector<std::string> args = {"velmo",  "--headless",  "--frames", "900",
-                                     "--data", data.string(), "--cache",  (dir.path / "cache").string(),
-                                     "--log",  log.string(),  "--input",  input.string()};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    ASSERT_EQ(RunVelmo(static_cast<int>(argv.size()), argv.data()), EXIT_OK);
+    std::vector<std::string> args = {"--headless",
+                                     "--frames",
+                                     "900",
+                                     "--data",
+                                     data.string(),
+                                     "--cache",
+                                     (dir.path / "cache").string(),
+                                     "--log",
+                                     log.string(),
+                                     "--input",
+                                     input.string()};
+    ASSERT_EQ(RunCli(args), EXIT_OK);
 
     std::ifstream in(log);
     std::string line;

@@ -3,6 +3,7 @@
 // the choice of three opens at the boy and Right, Right, Z, Z picks the third answer (the first Z completes
 // its typing). The balloon stands over the neighbour in the neighbour's colour and is kept 15 asset pixels
 // inside the view's right edge.
+#include "support/AppRun.h"
 #include "support/TestEngine.h"
 
 #include "app/App.h"
@@ -14,6 +15,7 @@
 #include <fstream>
 
 using namespace velmo;
+using velmo::test::RunCli;
 using velmo::test::TempDir;
 
 namespace {
@@ -55,20 +57,26 @@ TEST(AppDemoTalk, TalksToTheNeighbourAndPicksTheThirdOption) {
                             "740 key Right down\n742 key Right up\n"
                             "760 key Z down\n762 key Z up\n"  // the option still types: complete it
                             "790 key Z down\n792 key Z up\n"; // pick the third
-    std::vector<std::string> args = {"velmo",        "--headless",
-                                     "--frames",     "830",
-                                     "--data",       data.string(),
-                                     "--cache",      (dir.path / "cache").string(),
-                                     "--log",        log.string(),
-                                     "--input",      input.string(),
-                                     "--screenshot", "510:" + typing.string(),
-                                     "--screenshot", "540:" + complete.string(),
-                                     "--screenshot", "620:" + second.string(),
-                                     "--screenshot", "700:" + choice.string()};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    ASSERT_EQ(RunVelmo(static_cast<int>(argv.size()), argv.data()), EXIT_OK);
+    std::vector<std::string> args = {"--headless",
+                                     "--frames",
+                                     "830",
+                                     "--data",
+                                     data.string(),
+                                     "--cache",
+                                     (dir.path / "cache").string(),
+                                     "--log",
+                                     log.string(),
+                                     "--input",
+                                     input.string(),
+                                     "--screenshot",
+                                     "510:" + typing.string(),
+                                     "--screenshot",
+                                     "540:" + complete.string(),
+                                     "--screenshot",
+                                     "620:" + second.string(),
+                                     "--screenshot",
+                                     "700:" + choice.string()};
+    ASSERT_EQ(RunCli(args), EXIT_OK);
 
     std::string text, error;
     ASSERT_TRUE(ReadTextFile(log, text, error)) << error;

@@ -1,6 +1,7 @@
 // The demo town played end to end by the real program from an empty data folder: start-up, the street,
 // the neighbour's talk and the choice, the lane whose way to the shed the talk opened, the shed and its key.
 // The script is tests/fixtures/demo-runs/town-walk.txt (the windowed-run check plays it too).
+#include "support/AppRun.h"
 #include "support/TestEngine.h"
 
 #include "app/App.h"
@@ -16,6 +17,7 @@
 #include <fstream>
 
 using namespace velmo;
+using velmo::test::RunCli;
 using velmo::test::TempDir;
 
 namespace {
@@ -34,13 +36,6 @@ int CountColour(const FrameBuffer& f, uint32_t argb, int* maxX = nullptr) {
     return n;
 }
 
-size_t Count(const std::string& log, const std::string& text) {
-    size_t n = 0;
-    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size()))
-        ++n;
-    return n;
-}
-
 } // namespace
 
 TEST(AppDemoTownEndToEnd, StreetTalkChoiceLaneAndShedFromAnEmptyDataFolder) {
@@ -49,52 +44,53 @@ TEST(AppDemoTownEndToEnd, StreetTalkChoiceLaneAndShedFromAnEmptyDataFolder) {
     const auto script = std::filesystem::path(VELMO_FIXTURES_DIR) / "demo-runs" / "town-walk.txt";
     const auto neighbour = dir.path / "neighbour.png", boy = dir.path / "boy.png",
                shed = dir.path / "shed.png";
-    std::vector<std::string> args = {"velmo",        "--headless",
-                                     "--frames",     "2100",
-                                     "--data",       data.string(),
-                                     "--cache",      (dir.path / "cache").string(),
-                                     "--log",        log.string(),
-                                     "--input",      script.string(),
-                                     "--screenshot", "540:" + neighbour.string(),
-                                     "--screenshot", "790:" + boy.string(),
-                                     "--screenshot", "2020:" + shed.string()};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    ASSERT_EQ(RunVelmo(static_cast<int>(argv.size()), argv.data()), EXIT_OK);
+    std::vector<std::string> args = {"--headless",
+                                     "--frames",
+                                     "2100",
+                                     "--data",
+                                     data.string(),
+                                     "--cache",
+                                     (dir.path / "cache").string(),
+                                     "--log",
+                                     log.string(),
+                                     "--input",
+                                     script.string(),
+                                     "--screenshot",
+                                     "540:" + neighbour.string(),
+                                     "--screenshot",
+                                     "790:" + boy.string(),
+                                     "--screenshot",
+                                     "2020:" + shed.string()};
+    ASSERT_EQ(RunCli(args), EXIT_OK);
 
     std::string text, error;
     ASSERT_TRUE(ReadTextFile(log, text, error)) << error;
     EXPECT_EQ(text.find("[error]"), std::string::npos) << text;
     EXPECT_EQ(text.find("Invalid text tag"), std::string::npos) << text;
     EXPECT_EQ(text.find("unknown event"), std::string::npos) << text;
-    const char* inOrder[] = {"YieldInit STARTED",
-                             "All Banks loaded!",
-                             "All sample data loaded!",
-                             "Initialized",
-                             "SetActiveLanguage0_English",
-                             "Loaded scene 'LoadingScene'",
-                             "Loaded scene 'Street'",
-                             "Arrived in 'Street': EnterFrom_Initializer",
-                             "Street reached",
-                             "Talking to the neighbour",
-                             "The neighbour heard: thanks",
-                             "Loaded scene 'Lane'",
-                             "Arrived in 'Lane': EnterFrom_Street",
-                             "Lane reached from the street",
-                             "Lane: the way to the shed is open",
-                             "Splash! The puddle was stepped in",
-                             "Loaded scene 'Shed'",
-                             "Arrived in 'Shed': EnterFrom_Lane",
-                             "Shed reached from the lane",
-                             "Shed key taken"};
-    size_t at = 0;
-    for (const char* t : inOrder) {
-        const size_t found = text.find(t, at);
-        ASSERT_NE(found, std::string::npos) << "'" << t << "' missing or out of order:\n" << text;
-        at = found;
-    }
-    EXPECT_EQ(Count(text, "Talking to the neighbour"), 1u)
+    const std::vector<std::string> inOrder = {"YieldInit STARTED",
+                                              "All Banks loaded!",
+                                              "All sample data loaded!",
+                                              "Initialized",
+                                              "SetActiveLanguage0_English",
+                                              "Loaded scene 'LoadingScene'",
+                                              "Loaded scene 'Street'",
+                                              "Arrived in 'Street': EnterFrom_Initializer",
+                                              "Street reached",
+                                              "Talking to the neighbour",
+                                              "The neighbour heard: thanks",
+                                              "Loaded scene 'Lane'",
+                                              "Arrived in 'Lane': EnterFrom_Street",
+                                              "Lane reached from the street",
+                                              "Lane: the way to the shed is open",
+                                              "Splash! The puddle was stepped in",
+                                              "Loaded scene 'Shed'",
+                                              "Arrived in 'Shed': EnterFrom_Lane",
+                                              "Shed reached from the lane",
+                                              "Shed key taken"};
+    const std::string missing = velmo::test::FirstOutOfOrder(text, inOrder);
+    ASSERT_EQ(missing, "") << "'" << missing << "' missing or out of order:\n" << text;
+    EXPECT_EQ(velmo::test::CountIn(text, "Talking to the neighbour"), 1u)
         << "the press that ended a line started the talk again";
     EXPECT_EQ(text.find("A saved game waits"), std::string::npos)
         << "nothing to continue from an empty folder";

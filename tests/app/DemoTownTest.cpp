@@ -2,6 +2,7 @@
 // the lane, steps in the puddle, finds the shed fenced off and reads the fence; the room change autosaved
 // in the lane. The next start offers to continue: starting afresh stays in the street, continuing arrives
 // in the lane.
+#include "support/AppRun.h"
 #include "support/TestEngine.h"
 
 #include "app/App.h"
@@ -21,6 +22,7 @@
 #include <fstream>
 
 using namespace velmo;
+using velmo::test::RunCli;
 using velmo::test::TempDir;
 using velmo::test::TestEngine;
 
@@ -29,37 +31,27 @@ std::string RunDemo(const std::filesystem::path& dir, const std::string& name, c
                     int frames) {
     const auto log = dir / (name + ".log"), input = dir / (name + ".txt");
     std::ofstream(input) << script;
-    std::vector<std::string> args = {"velmo",    "--headless",
-                                     "--frames", std::to_string(frames),
-                                     "--data",   (dir / "data").string(),
-                                     "--cache",  (dir / "cache").string(),
-                                     "--log",    log.string(),
-                                     "--input",  input.string()};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    EXPECT_EQ(RunVelmo(static_cast<int>(argv.size()), argv.data()), EXIT_OK) << name;
+    std::vector<std::string> args = {"--headless",
+                                     "--frames",
+                                     std::to_string(frames),
+                                     "--data",
+                                     (dir / "data").string(),
+                                     "--cache",
+                                     (dir / "cache").string(),
+                                     "--log",
+                                     log.string(),
+                                     "--input",
+                                     input.string()};
+    EXPECT_EQ(RunCli(args), EXIT_OK) << name;
     std::string text, error;
     EXPECT_TRUE(ReadTextFile(log, text, error)) << error;
     EXPECT_EQ(text.find("[error]"), std::string::npos) << name << ":\n" << text;
     return text;
 }
 
-// The texts appear in this order (other lines between them are fine).
 void ExpectInOrder(const std::string& log, const std::vector<std::string>& texts, const std::string& name) {
-    size_t at = 0;
-    for (const std::string& t : texts) {
-        const size_t found = log.find(t, at);
-        ASSERT_NE(found, std::string::npos) << name << ": '" << t << "' missing or out of order:\n" << log;
-        at = found + t.size();
-    }
-}
-
-size_t Count(const std::string& log, const std::string& text) {
-    size_t n = 0;
-    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size()))
-        ++n;
-    return n;
+    const std::string missing = velmo::test::FirstOutOfOrder(log, texts);
+    EXPECT_EQ(missing, "") << name << ": '" << missing << "' missing or out of order:\n" << log;
 }
 } // namespace
 
@@ -80,8 +72,9 @@ TEST(AppDemoTown, RunsIntoTheLaneFindsTheShedFencedOffAndContinuesThereNextTime)
                    "Lane: the way to the shed is blocked", "Splash! The puddle was stepped in",
                    "The fence blocks the way to the shed"},
                   "walk");
-    EXPECT_EQ(Count(walkLog, "Splash!"), 1u) << "once per step into the puddle";
-    EXPECT_EQ(Count(walkLog, "The fence blocks"), 1u) << "the Z that closed the line starts nothing";
+    EXPECT_EQ(velmo::test::CountIn(walkLog, "Splash!"), 1u) << "once per step into the puddle";
+    EXPECT_EQ(velmo::test::CountIn(walkLog, "The fence blocks"), 1u)
+        << "the Z that closed the line starts nothing";
     EXPECT_EQ(walkLog.find("A saved game waits"), std::string::npos)
         << "a fresh folder has nothing to continue";
     EXPECT_EQ(walkLog.find("Loaded scene 'Shed'"), std::string::npos);

@@ -1,5 +1,6 @@
 // The bundled demo in the stored language: the street's hint label is shown in Japanese with the pixel font
 // and the inline button icon, from a main file that says so.
+#include "support/AppRun.h"
 #include "support/TestEngine.h"
 
 #include "app/App.h"
@@ -12,6 +13,7 @@
 #include <fstream>
 
 using namespace velmo;
+using velmo::test::RunCli;
 using velmo::test::TempDir;
 
 namespace {
@@ -28,13 +30,18 @@ std::string RunDemo(const std::filesystem::path& dir, const std::optional<std::s
         std::ofstream(data / "MainData.sav", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    std::vector<std::string> args = {"velmo",  "--headless",  "--frames",     "300",
-                                     "--data", data.string(), "--cache",      (dir / "cache").string(),
-                                     "--log",  log.string(),  "--screenshot", "300:" + png.string()};
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    EXPECT_EQ(RunVelmo(static_cast<int>(argv.size()), argv.data()), EXIT_OK);
+    std::vector<std::string> args = {"--headless",
+                                     "--frames",
+                                     "300",
+                                     "--data",
+                                     data.string(),
+                                     "--cache",
+                                     (dir / "cache").string(),
+                                     "--log",
+                                     log.string(),
+                                     "--screenshot",
+                                     "300:" + png.string()};
+    EXPECT_EQ(RunCli(args), EXIT_OK);
     std::string text, error;
     EXPECT_TRUE(FrameBuffer::LoadPng(png, shot, error)) << error;
     ReadTextFile(log, text, error);
