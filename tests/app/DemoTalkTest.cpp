@@ -22,24 +22,6 @@ namespace {
 
 constexpr uint32_t NPC_BALLOON = 0xFFD2D2D2; // the neighbour's colour (210, 210, 210)
 
-struct Extent {
-    int count = 0, minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
-};
-
-Extent Find(const FrameBuffer& f, uint32_t argb) {
-    Extent e;
-    for (int y = 0; y < f.Height(); ++y)
-        for (int x = 0; x < f.Width(); ++x)
-            if (f.At(x, y) == argb) {
-                ++e.count;
-                e.minX = std::min(e.minX, x);
-                e.maxX = std::max(e.maxX, x);
-                e.minY = std::min(e.minY, y);
-                e.maxY = std::max(e.maxY, y);
-            }
-    return e;
-}
-
 } // namespace
 
 TEST(AppDemoTalk, TalksToTheNeighbourAndPicksTheThirdOption) {
@@ -98,7 +80,7 @@ TEST(AppDemoTalk, TalksToTheNeighbourAndPicksTheThirdOption) {
 
     // The completed first line is long enough to push the balloon against the right edge: the limit is
     // 15 asset pixels (30 frame pixels at 2x) inside the view, and the balloon snaps to a 0.03-unit grid.
-    const Extent b = Find(done, NPC_BALLOON);
+    const velmo::test::ColourExtent b = velmo::test::FindColour(done, NPC_BALLOON);
     ASSERT_GT(b.count, 400) << "no balloon in the neighbour's colour";
     EXPECT_GE(b.maxX, done.Width() - 30 - 2);
     EXPECT_LE(b.maxX, done.Width() - 30);
@@ -116,8 +98,8 @@ TEST(AppDemoTalk, TalksToTheNeighbourAndPicksTheThirdOption) {
     };
     EXPECT_GT(darkInside(done), darkInside(typed) + 50);
     // The second line is another text in the same colour.
-    EXPECT_GT(Find(next, NPC_BALLOON).count, 200);
+    EXPECT_GT(velmo::test::FindColour(next, NPC_BALLOON).count, 200);
     EXPECT_NE(darkInside(next), darkInside(done));
     // The choice box replaces the balloon.
-    EXPECT_LT(Find(menu, NPC_BALLOON).count, 50);
+    EXPECT_LT(velmo::test::FindColour(menu, NPC_BALLOON).count, 50);
 }

@@ -25,17 +25,6 @@ namespace {
 constexpr uint32_t NPC_BALLOON = 0xFFD2D2D2;  // the neighbour's colour (210, 210, 210)
 constexpr uint32_t ZUZU_BALLOON = 0xFF7B7EC5; // the boy's colour (123, 126, 197)
 
-int CountColour(const FrameBuffer& f, uint32_t argb, int* maxX = nullptr) {
-    int n = 0;
-    for (int y = 0; y < f.Height(); ++y)
-        for (int x = 0; x < f.Width(); ++x)
-            if (f.At(x, y) == argb) {
-                ++n;
-                if (maxX) *maxX = std::max(*maxX, x);
-            }
-    return n;
-}
-
 } // namespace
 
 TEST(AppDemoTownEndToEnd, StreetTalkChoiceLaneAndShedFromAnEmptyDataFolder) {
@@ -132,13 +121,13 @@ TEST(AppDemoTownEndToEnd, StreetTalkChoiceLaneAndShedFromAnEmptyDataFolder) {
     // inside), the boy's answer in his colour, the key line in the shed in the boy's colour.
     FrameBuffer f;
     ASSERT_TRUE(FrameBuffer::LoadPng(neighbour, f, error)) << error;
-    int maxX = -1;
-    EXPECT_GT(CountColour(f, NPC_BALLOON, &maxX), 400);
-    EXPECT_GE(maxX, f.Width() - 32);
-    EXPECT_LE(maxX, f.Width() - 30);
+    const velmo::test::ColourExtent b = velmo::test::FindColour(f, NPC_BALLOON);
+    EXPECT_GT(b.count, 400);
+    EXPECT_GE(b.maxX, f.Width() - 32);
+    EXPECT_LE(b.maxX, f.Width() - 30);
     ASSERT_TRUE(FrameBuffer::LoadPng(boy, f, error)) << error;
-    EXPECT_GT(CountColour(f, ZUZU_BALLOON), 400);
-    EXPECT_LT(CountColour(f, NPC_BALLOON), 50);
+    EXPECT_GT(velmo::test::FindColour(f, ZUZU_BALLOON).count, 400);
+    EXPECT_LT(velmo::test::FindColour(f, NPC_BALLOON).count, 50);
     ASSERT_TRUE(FrameBuffer::LoadPng(shed, f, error)) << error;
-    EXPECT_GT(CountColour(f, ZUZU_BALLOON), 400);
+    EXPECT_GT(velmo::test::FindColour(f, ZUZU_BALLOON).count, 400);
 }

@@ -1,6 +1,9 @@
 #include "support/AppRun.h"
 
 #include "app/App.h"
+#include "engine/render/FrameBuffer.h"
+
+#include <algorithm>
 
 namespace velmo::test {
 
@@ -27,6 +30,20 @@ std::string FirstOutOfOrder(const std::string& log, const std::vector<std::strin
         at = found;
     }
     return {};
+}
+
+ColourExtent FindColour(const FrameBuffer& f, uint32_t argb) {
+    ColourExtent e;
+    for (int y = 0; y < f.Height(); ++y)
+        for (int x = 0; x < f.Width(); ++x)
+            if (f.At(x, y) == argb) {
+                ++e.count;
+                e.minX = std::min(e.minX, x);
+                e.maxX = std::max(e.maxX, x);
+                e.minY = std::min(e.minY, y);
+                e.maxY = std::max(e.maxY, y);
+            }
+    return e;
 }
 
 } // namespace velmo::test
