@@ -111,6 +111,13 @@ GameObject* GameObject::Find(std::string_view path) const {
     return const_cast<GameObject*>(at == this ? nullptr : at);
 }
 
+GameObject* GameObject::Root() {
+    GameObject* root = this;
+    while (root->Parent())
+        root = root->Parent();
+    return root;
+}
+
 std::string GameObject::Path() const {
     std::string p = name;
     for (GameObject* a = parent_; a; a = a->parent_)

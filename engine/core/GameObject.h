@@ -44,6 +44,8 @@ public:
     GameObject* Find(std::string_view path) const;
     // "Root/Child" from the scene root.
     std::string Path() const;
+    // The top of this object's hierarchy (itself when it has no parent): what a scene keeps or moves.
+    GameObject* Root();
     bool IsChildOf(const GameObject* ancestor) const;
 
     template <class T, class... Args> T* AddComponent(Args&&... args) {

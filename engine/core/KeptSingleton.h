@@ -24,10 +24,7 @@ public:
             Engine::Get().Destroy(current->gameObject());
         }
         instance_ = self;
-        GameObject* root = self->gameObject();
-        while (root->Parent())
-            root = root->Parent();
-        Engine::Get().Scenes().DontDestroyOnLoad(root);
+        Engine::Get().Scenes().DontDestroyOnLoad(self->gameObject()->Root());
         return true;
     }
     static void Release(T* self) {

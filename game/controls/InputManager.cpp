@@ -18,10 +18,7 @@ void InputManager::Awake() {
         return;
     }
     instance_ = Ref<InputManager>(this);
-    GameObject* root = gameObject();
-    while (root->Parent())
-        root = root->Parent();
-    Engine::Get().Scenes().DontDestroyOnLoad(root);
+    Engine::Get().Scenes().DontDestroyOnLoad(gameObject()->Root());
 }
 
 void InputManager::OnEnable() {

@@ -52,10 +52,7 @@ void GlobalFlowchart::Awake() {
     instance = this;
     instantiated = true;
     gameObject()->name = GLOBAL_FLOWCHART_NAME;
-    GameObject* root = gameObject();
-    while (root->Parent())
-        root = root->Parent();
-    Engine::Get().Scenes().DontDestroyOnLoad(root);
+    Engine::Get().Scenes().DontDestroyOnLoad(gameObject()->Root());
     for (auto& asset :
          Engine::Get().GetResources().LoadAll<VariableAsset>(GLOBAL_VARIABLE_RESOURCE_FOLDER_PATH)) {
         Variable* v = AddVariable(asset->GetVariableType(), asset->Key(), VariableScope::Public);

@@ -22,10 +22,7 @@ namespace velmo {
 void DialogBox::OnSetUp() {
     if (!main_.Get()) {
         main_ = Ref<DialogBox>(this);
-        GameObject* root = gameObject();
-        while (root->Parent())
-            root = root->Parent();
-        Engine::Get().Scenes().DontDestroyOnLoad(root);
+        Engine::Get().Scenes().DontDestroyOnLoad(gameObject()->Root());
     }
     canvas_ = Ref<Canvas>(gameObject()->GetComponentInParent<Canvas>());
 }

@@ -24,10 +24,7 @@ void OrrinDialogMenuBox::Awake() {
     }
     instance_ = Ref<OrrinDialogMenuBox>(this);
     // One box serves every room.
-    GameObject* root = gameObject();
-    while (root->Parent())
-        root = root->Parent();
-    Engine::Get().Scenes().DontDestroyOnLoad(root);
+    Engine::Get().Scenes().DontDestroyOnLoad(gameObject()->Root());
     Clear();
     gameObject()->SetActive(false);
 }
