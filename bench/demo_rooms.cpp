@@ -16,6 +16,7 @@
 #include "game/GameSetup.h"
 #include "game/GameTypes.h"
 #include "game/core/Gate.h"
+#include "game/core/MapNodeCanvas.h"
 #include "game/core/SceneFlowHooks.h"
 #include "game/core/SceneLoad.h"
 #include "game/dialogue/DialogBox.h"
@@ -45,28 +46,27 @@ constexpr int SETTLE_FRAMES = 120;   // after arrival: the fade, the arrival mes
 constexpr int WALK_TURN_FRAMES = 30; // half a second each way, so the walk never reaches a gate
 constexpr int LINE_TYPED_FRAMES = 300;
 constexpr float MIN_WALK = 0.5f; // world units the player must cover for the walking figure to count
-constexpr const char* MAP_FILE = "Resources/VELMO_MapEditor/VELMO_MAP.json";
 
 struct Room {
     std::string name;
     std::optional<int> gate; // a gate of the room to arrive at; none: arrive by the scene's name
 };
 
-std::vector<Room> ReadRooms(const fs::path& content, std::string& error) {
-    nlohmann::json map;
+// The rooms of the game's own map graph, each with its first gate to arrive at.
+std::vector<Room> ReadRooms(std::string& error) {
     std::vector<Room> rooms;
-    if (!ReadJsonFile(content / MAP_FILE, map, error)) return rooms;
-    if (!map.contains("rooms") || !map["rooms"].is_array()) {
-        error = std::string(MAP_FILE) + ": no room list";
+    std::shared_ptr<MapNodeCanvas> map = MapNodeCanvas::GetMainMap();
+    if (!map) {
+        error = std::string("no map graph at ") + MapNodeCanvas::RESOURCE_PATH;
         return rooms;
     }
-    for (auto& r : map["rooms"]) {
+    for (const RoomNode& r : map->rooms) {
         Room room;
-        room.name = r.value("name", "");
-        if (r.contains("gates") && r["gates"].is_array() && !r["gates"].empty())
-            room.gate = r["gates"][0].value("counterId", -1);
+        room.name = r.name;
+        if (!r.gates.empty()) room.gate = r.gates.front().counterId;
         if (!room.name.empty()) rooms.push_back(room);
     }
+    if (rooms.empty()) error = "the map graph lists no rooms";
     return rooms;
 }
 
@@ -100,14 +100,13 @@ public:
             config.referenceWidth = manifest["referenceResolution"][0].get<int>();
             config.referenceHeight = manifest["referenceResolution"][1].get<int>();
         }
-        rooms = ReadRooms(config.contentDir, error);
-        if (rooms.empty()) return false;
-
         engine = std::make_unique<Engine>(config);
         RegisterEngineTypes(engine->Types());
         RegisterGameTypes(engine->Types());
         AddEngineModules(*engine, {});
         SetUpGame(*engine);
+        rooms = ReadRooms(error);
+        if (rooms.empty()) return false;
         if (!engine->Scenes().LoadScene("Boot", LoadSceneMode::Single, &error)) return false;
         for (int i = 0; i < BOOT_FRAME_LIMIT; ++i) {
             engine->Step(DT);
