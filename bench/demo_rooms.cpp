@@ -15,10 +15,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/GameSetup.h"
 #include "game/GameTypes.h"
+#include "game/core/GameContext.h"
 #include "game/core/Gate.h"
 #include "game/core/MapNodeCanvas.h"
-#include "game/core/SceneFlowHooks.h"
 #include "game/core/SceneLoad.h"
+#include "game/core/services/PlayerService.h"
 #include "game/dialogue/DialogBox.h"
 #include "game/dialogue/SayDialog.h"
 
@@ -160,7 +161,8 @@ public:
 
     // The side to walk to first: away from the room's nearest gate.
     bool AwayFromGateIsLeft() const {
-        GameObject* player = SceneFlowHooks::Player();
+        auto* playerService = Service<PlayerService>("bench");
+        GameObject* player = playerService ? playerService->Object() : nullptr;
         if (!player) return false;
         const float x = player->transform.Position().x;
         std::optional<float> nearest;
@@ -237,7 +239,8 @@ void BM_DemoRoomFrame(benchmark::State& state, const Room& room, Activity activi
         bool left = g_demo.AwayFromGateIsLeft();
         g_demo.Key(left ? SDL_SCANCODE_LEFT : SDL_SCANCODE_RIGHT, true);
         int frame = 0;
-        GameObject* player = SceneFlowHooks::Player();
+        auto* playerService = Service<PlayerService>("bench");
+        GameObject* player = playerService ? playerService->Object() : nullptr;
         float minX = player ? player->transform.Position().x : 0, maxX = minX;
         for (auto _ : state) {
             engine.Step(DT);

@@ -8,10 +8,14 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/TonvekParameterVolumeModifierFromDistance.h"
+#include "game/core/GameContext.h"
 #include "game/core/MapInfo.h"
+#include "game/core/SceneLoad.h"
 #include "game/core/TonvekLoaderState.h"
 #include "game/core/VelmoMainManager.h"
 #include "game/core/VelmoSaveManager.h"
+#include "game/core/fallbacks/EngineAudio.h"
+#include "game/core/services/PlayerService.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,14 +30,10 @@ AudioEventInstance CreateInstance(const AudioEventRef& ref) {
 }
 } // namespace
 
-AudioManager::Hooks& AudioManager::GetHooks() {
-    static Hooks hooks;
-    return hooks;
-}
-
 GameObject* AudioManager::Player() {
-    auto& hooks = GetHooks();
-    return hooks.player ? hooks.player() : nullptr;
+    // Only a real player: the distance rule measures nothing from a stand-in.
+    PlayerService* p = FindService<PlayerService>();
+    return p ? p->Object() : nullptr;
 }
 
 AudioManager* AudioManager::Instance() {
@@ -42,7 +42,8 @@ AudioManager* AudioManager::Instance() {
 
 void AudioManager::Awake() {
     if (!KeptSingleton<AudioManager>::Claim(this, SingletonPolicy::FirstWins)) return;
-    if (!TonvekLoaderState::TonvekLoaded || !OwnBanksLoaded()) {
+    RegisterService<AudioService>(*this);
+    if (!TonvekLoaderState::Loaded() || !OwnBanksLoaded()) {
         loadingBanks_ = true;
         loadRoutine_ = StartRoutine(LoadBanks());
         return;
@@ -64,6 +65,7 @@ void AudioManager::OnDestroy() {
     // Nobody else holds the tracks: a loop left running here would never end.
     bgmInstance.Stop(AudioStopMode::Immediate);
     ambInstance.Stop(AudioStopMode::Immediate);
+    UnregisterService<AudioService>(*this);
     KeptSingleton<AudioManager>::Release(this);
 }
 
@@ -87,7 +89,7 @@ Routine AudioManager::LoadBanks() {
         co_await NextFrame();
     Log::Info("All sample data loaded!");
     co_await NextFrame();
-    TonvekLoaderState::TonvekLoaded = true;
+    TonvekLoaderState::Loaded() = true;
     loadingBanks_ = false;
     InitAudio();
     StartPendingTracks();
@@ -134,8 +136,7 @@ void AudioManager::Update() {
 }
 
 void AudioManager::ApplyDistanceVolume() {
-    auto& main = VelmoMainManager::GetHooks();
-    if (main.sceneLoading && main.sceneLoading()) return;
+    if (SceneLoad* loader = SceneLoad::Instance(); loader && loader->IsLoading()) return;
     auto modifiers = Engine::Get().Scenes().FindObjectsOfType<TonvekParameterVolumeModifierFromDistance>();
     float value = 1;
     if (!modifiers.empty()) {
@@ -168,7 +169,7 @@ void AudioManager::StopCurrentBGM(bool fadeOut) {
 void AudioManager::PlayBGM(const AudioEventRef& bgm, float volume) {
     ++musicRequest_;
     bool same = bgm == currentBGM;
-    if (!same) MapInfo::CAN_CHANGE_BGM = false;
+    if (!same) MapInfo::CanChangeBgm() = false;
     if (loadingBanks_) {
         pendingBgm_ = PendingTrack{bgm, volume};
         return;
@@ -183,7 +184,7 @@ void AudioManager::PlayBGM(const AudioEventRef& bgm, float volume) {
 
 void AudioManager::PlayBGMFading(const AudioEventRef& bgm, float fadeOutDur, float volume) {
     uint64_t request = ++musicRequest_;
-    MapInfo::CAN_CHANGE_BGM = false;
+    MapInfo::CanChangeBgm() = false;
     if (loadingBanks_) {
         pendingBgm_ = PendingTrack{bgm, volume, fadeOutDur, true};
         return;
@@ -201,7 +202,7 @@ void AudioManager::StopBGM() {
     ++musicRequest_;
     pendingBgm_.reset();
     StopCurrentBGM(true);
-    MapInfo::CAN_CHANGE_BGM = false;
+    MapInfo::CanChangeBgm() = false;
 }
 
 void AudioManager::BGMSetPaused(bool paused) {
@@ -254,7 +255,7 @@ Routine AudioManager::CrossFade(AudioEventRef bgm, float fadeOutDur, float volum
 // ---- ambience ----
 
 void AudioManager::PlayAmbience(const AudioEventRef& amb, float volume) {
-    MapInfo::CAN_CHANGE_AMBIENCE = false;
+    MapInfo::CanChangeAmbience() = false;
     if (loadingBanks_) {
         pendingAmb_ = PendingTrack{amb, volume};
         return;
@@ -278,7 +279,7 @@ void AudioManager::StopAmbience() {
         ambInstance.Release();
         currentAmbience = {};
     }
-    MapInfo::CAN_CHANGE_AMBIENCE = false;
+    MapInfo::CanChangeAmbience() = false;
 }
 
 void AudioManager::ChangeAmbienceParameter(const std::string& name, float value) {
@@ -300,6 +301,14 @@ AudioEventInstance AudioManager::PlaySFX(const std::string& path, int value) {
     sfx.Start();
     sfxInstance = sfx;
     return sfx;
+}
+
+void AudioManager::PlayOneShot(const std::string& path) {
+    if (!path.empty()) PlaySFX(path);
+}
+
+void AudioManager::PlayFootstep(const FootstepSound& step) {
+    EngineAudio::PlayFootstepEvent(footstep.empty() ? EngineAudio::FOOTSTEP_EVENT : footstep, step);
 }
 
 AudioEventInstance AudioManager::PlaySFX(const AudioEventRef& sfx, float volume) {

@@ -4,9 +4,9 @@
 #include "engine/audio/AudioEventRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "game/core/services/AudioService.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,7 +21,7 @@ class GameObject;
 // the three buses the settings drive, and the shared event paths. Kept across scene loads; the first one
 // wins. Music and ambience live until replaced or stopped: scene changes leave them alone, the next room
 // decides under MapInfo's two switches.
-class AudioManager : public Component {
+class AudioManager : public Component, public AudioService {
 public:
     // Event paths shared by many callers.
     struct SoundName {
@@ -48,13 +48,8 @@ public:
     static constexpr const char* MUSIC_BUS = "bus:/MUSIC";
     static constexpr const char* AMBN_BUS = "bus:/AMBN";
 
-    // What the manager reaches in subsystems that register themselves when they exist. The player is the
-    // player controller's object (the distance volume rule and the sound listener measure from it); a
-    // missing hook or a null answer counts as "no player".
-    struct Hooks {
-        std::function<GameObject*()> player;
-    };
-    static Hooks& GetHooks();
+    // The player controller's object, which the distance volume rule and the sound listener measure
+    // from; null without a player controller.
     static GameObject* Player();
 
     // Footstep events of the player and of NPCs (set in the scene).
@@ -90,20 +85,20 @@ public:
     // Music. Another event replaces the current one; the same event only takes the new volume. Every
     // request ends the fades and the cross-fade that earlier requests started, so they cannot touch the
     // new track or replace it later.
-    void PlayBGM(const AudioEventRef& bgm, float volume);
+    void PlayBGM(const AudioEventRef& bgm, float volume) override;
     // With fadeOutDur > 0 the current music fades out over that time and the new one starts after it.
     void PlayBGMFading(const AudioEventRef& bgm, float fadeOutDur, float volume);
     // With the event's own fade-out.
-    void StopBGM();
+    void StopBGM() override;
     void BGMSetPaused(bool paused);
     int GetBGMTimelinePosition() const;
-    void ChangeBGMParameter(const std::string& name, float value);
+    void ChangeBGMParameter(const std::string& name, float value) override;
     // Fades the current music to silence over dur seconds of scaled time; it keeps playing silently and
     // stays current. Meant to be started on the caller's own object, so it ends with the caller.
     Routine FadeOut(float dur);
 
-    void PlayAmbience(const AudioEventRef& amb, float volume);
-    void StopAmbience();
+    void PlayAmbience(const AudioEventRef& amb, float volume) override;
+    void StopAmbience() override;
     void ChangeAmbienceParameter(const std::string& name, float value);
     void AmbienceSetPaused(bool paused);
 
@@ -112,6 +107,9 @@ public:
     AudioEventInstance PlaySFX(const AudioEventRef& sfx, float volume);
     AudioEventInstance PlaySFXDialogue();
     void StopLatestSFX(bool fadeout);
+    // A one-shot by path (nothing for an empty one), and the player's footstep event.
+    void PlayOneShot(const std::string& path) override;
+    void PlayFootstep(const FootstepSound& step) override;
 
     // Clamped to 0..1; returns the volume set.
     static float ChangeVolume(AudioBus& bus, float value);

@@ -6,10 +6,13 @@
 #include "engine/render/PixelPerfectCamera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/GameContext.h"
 #include "game/core/GlobalFlowchart.h"
 #include "game/core/OverlayImage.h"
-#include "game/core/SceneFlowHooks.h"
 #include "game/core/SceneLoad.h"
+#include "game/core/services/EffectsService.h"
+#include "game/core/services/ParallaxService.h"
+#include "game/core/services/PlayerService.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +61,7 @@ Vec3 VelmoMainCamera::SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, floa
 
 void VelmoMainCamera::Awake() {
     if (!KeptSingleton<VelmoMainCamera>::Claim(this, SingletonPolicy::FirstWins)) return;
+    RegisterService<CameraService>(*this);
     for (auto& lid : transitionEye)
         if (GameObject* go = lid.Get()) go->transform.localPosition.z = 0.5f;
     mainCamera = gameObject()->GetComponent<Camera>();
@@ -65,13 +69,45 @@ void VelmoMainCamera::Awake() {
 }
 
 void VelmoMainCamera::OnDestroy() {
+    if (Instance() == this) UnregisterService<CameraService>(*this);
     KeptSingleton<VelmoMainCamera>::Release(this);
 }
+
+Vec3 VelmoMainCamera::Position() const {
+    return transform().Position();
+}
+
+void VelmoMainCamera::SetPosition(Vec3 position) {
+    transform().SetPosition(position);
+}
+
+void VelmoMainCamera::SetBounds(float left, float right) {
+    minX = left;
+    maxX = right;
+}
+
+RoutineHandle VelmoMainCamera::StartCloseEyeTransition(float time) {
+    return StartRoutine(CloseEyeTransition(time));
+}
+
+void VelmoMainCamera::ClearDialogueFader() {
+    if (SpriteRenderer* df = dialogueFader.Get()) {
+        Tweens::Kill(df);
+        df->color.a = 0;
+    }
+}
+
+namespace {
+GameObject* PlayerObject() {
+    auto* p = Service<PlayerService>("'VelmoMainCamera'");
+    return p ? p->Object() : nullptr;
+}
+} // namespace
 
 void VelmoMainCamera::Start() {
     lockedZ = transform().localPosition.z;
     SetToTrackPlayer();
-    if (GameObject* p = SceneFlowHooks::Player()) {
+    if (GameObject* p = PlayerObject()) {
         Vec3 pos = transform().Position();
         transform().SetPosition({p->transform.Position().x, pos.y, lockedZ});
     }
@@ -109,7 +145,7 @@ Camera* VelmoMainCamera::GetCamera(CameraType type) const {
 
 void VelmoMainCamera::SetToTrackPlayer() {
     std::vector<Ref<GameObject>> list;
-    if (GameObject* p = SceneFlowHooks::Player()) list.emplace_back(p);
+    if (GameObject* p = PlayerObject()) list.emplace_back(p);
     trackedObject = std::move(list);
     useSmartMovement = true;
 }
@@ -117,7 +153,7 @@ void VelmoMainCamera::SetToTrackPlayer() {
 void VelmoMainCamera::SetTrackedObject(const std::vector<GameObject*>& objects, bool x, bool y) {
     trackX = x;
     trackY = y;
-    if (objects.size() == 1 && objects[0] && objects[0] == SceneFlowHooks::Player()) {
+    if (objects.size() == 1 && objects[0] && objects[0] == PlayerObject()) {
         SetToTrackPlayer();
         return;
     }
@@ -183,12 +219,12 @@ void VelmoMainCamera::ConstraintPosition() {
 }
 
 void VelmoMainCamera::CenterCameraToPlayerImmediately() {
-    if (GameObject* pl = SceneFlowHooks::Player()) {
+    if (GameObject* pl = PlayerObject()) {
         Vec3 p = transform().Position();
         transform().SetPosition({pl->transform.Position().x, p.y, p.z});
     }
     ConstraintPosition();
-    SceneFlowHooks::Call(SceneFlowHooks::Get().moveAllParallaxImmediately);
+    if (auto* parallax = Service<ParallaxService>("'VelmoMainCamera'")) parallax->MoveAllImmediately();
 }
 
 void VelmoMainCamera::MoveLids(float upperY, float lowerY, float duration) {
@@ -279,7 +315,7 @@ void VelmoMainCamera::HideBorder(Finished finished) {
 
 void VelmoMainCamera::SetSepiaCameraEffectVisibility(bool visible) {
     sepiaVisible_ = visible;
-    SceneFlowHooks::Call(SceneFlowHooks::Get().setSepiaFilter, visible);
+    if (auto* effects = Service<EffectsService>("'VelmoMainCamera'")) effects->SetSepiaFilter(visible);
 }
 
 float VelmoMainCamera::RoundToNearestPixel(float units) const {
@@ -312,7 +348,7 @@ void VelmoMainCamera::Reset() {
     SetToTrackPlayer();
     Tweens::Kill(gameObject());
     if (Camera* main = Camera::Main()) Tweens::Kill(main->gameObject());
-    SceneFlowHooks::Call(SceneFlowHooks::Get().hideRiftDetectedEffect);
+    if (auto* effects = Service<EffectsService>("'VelmoMainCamera'")) effects->HideRiftDetectedEffect();
     SetSepiaCameraEffectVisibility(false);
     HideCinematicBar({});
     trackX = true;

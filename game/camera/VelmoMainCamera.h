@@ -8,6 +8,7 @@
 #include "engine/render/PixelPerfectCamera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/OverlayImage.h"
+#include "game/core/services/CameraService.h"
 
 #include <functional>
 #include <optional>
@@ -19,7 +20,7 @@ namespace velmo {
 // zone and critically damped smoothing, or sits on the centre of a group of objects, and keeps its x inside
 // the room's bounds. It also drives the screen-level pieces: the eyelids of the eye transition, the
 // cinematic bars and frame borders (images of the scene loader), the faders and the UI camera.
-class VelmoMainCamera : public Component {
+class VelmoMainCamera : public Component, public CameraService {
 public:
     enum class CameraType { Main = 0, UI = 1 };
     enum class UpdateType { Fixed = 0, Late = 1 };
@@ -75,14 +76,14 @@ public:
     bool SepiaCameraEffectVisible() const { return sepiaVisible_; }
     Camera* GetCamera(CameraType type) const;
 
-    void SetToTrackPlayer();
+    void SetToTrackPlayer() override;
     void SetTrackedObject(const std::vector<GameObject*>& objects, bool trackX, bool trackY);
     void ClearTrackedObject() { trackedObject.reset(); }
     // Mid-point of the extremes of the list on the asked axes; the camera's own value on the others.
     Vec3 CalculateCenterPosFromListObject(const std::vector<Ref<GameObject>>& list, bool targetAxisX,
                                           bool targetAxisY) const;
     void ConstraintPosition();
-    void CenterCameraToPlayerImmediately();
+    void CenterCameraToPlayerImmediately() override;
     // One follow step (tracking, then the clamp) with this delta time.
     void UpdateDefault(float dt);
 
@@ -90,7 +91,7 @@ public:
     Routine CloseEyeTransition(float time);
     Routine OpenEyeTransition(float time);
     void CloseEyeTransition();
-    void OpenEyeTransition();
+    void OpenEyeTransition() override;
 
     void ShowCinematicBar(Finished finished = {});
     void HideCinematicBar(Finished finished = {});
@@ -100,11 +101,18 @@ public:
     void SetUpdateType(UpdateType type) { updateType = type; }
     float RoundToNearestPixel(float units) const;
     // Back to the state of a new game (the bounds, the position and the follow mode stay).
-    void Reset();
+    void Reset() override;
 
     // The standard critically damped smoothing of a vector towards a target (velocity carried over).
     static Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed,
                            float dt);
+
+    // The camera as the rest of the game moves it.
+    Vec3 Position() const override;
+    void SetPosition(Vec3 position) override;
+    void SetBounds(float left, float right) override;
+    RoutineHandle StartCloseEyeTransition(float time) override;
+    void ClearDialogueFader() override;
 
 protected:
     void Awake() override;

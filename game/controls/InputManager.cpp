@@ -1,4 +1,5 @@
 #include "game/controls/InputManager.h"
+#include "game/core/GameContext.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@ void InputManager::Awake() {
         return;
     }
     instance_ = Ref<InputManager>(this);
+    RegisterService<InputService>(*this);
     Engine::Get().Scenes().DontDestroyOnLoad(gameObject()->Root());
 }
 
@@ -26,7 +28,10 @@ void InputManager::OnEnable() {
 }
 
 void InputManager::OnDestroy() {
-    if (instance_.Get() == this) instance_ = {};
+    if (instance_.Get() == this) {
+        instance_ = {};
+        UnregisterService<InputService>(*this);
+    }
 }
 
 void InputManager::EnsureBindings() {

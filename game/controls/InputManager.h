@@ -5,6 +5,7 @@
 #include "game/controls/PlayerKeybinding.h"
 #include "game/controls/TouchButtonSource.h"
 #include "game/core/VelmoMainManager.h"
+#include "game/core/services/InputService.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +15,7 @@ namespace velmo {
 // The one place game code asks for input: each query combines an action's bindings with the matching
 // on-screen touch button. The first manager is kept across scenes; later copies remove themselves.
 // Query in the normal update phase (after the frame's input and pointer events, before the late phase).
-class InputManager : public Component {
+class InputManager : public Component, public InputService {
 public:
     // The analog level above which a direction action counts as pressed (also the UI's move threshold).
     float buttonDirectionStateThreshold = 0.5f;
@@ -71,11 +72,12 @@ public:
     bool CheckIfAnyInputWasPressed() const;
     // Held actions stop counting until pressed again (after every scene load, when some menus close);
     // touch latches are left alone.
-    void ClearInputState();
+    void ClearInputState() override;
 
     // Start-up: restores the bindings from the main file's key-binding text. Empty text (first start) or
     // unreadable text leaves the defaults; unreadable text is logged.
     void LoadConfig(const std::string& keyBindingData);
+    void LoadBindings(const std::string& keyBindingData) override { LoadConfig(keyBindingData); }
     // The bindings as text, for the main file's key-binding field.
     std::string SaveConfig() const;
 

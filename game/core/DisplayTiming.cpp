@@ -18,9 +18,11 @@ int DisplayTiming::CurrentRefreshRate() {
 }
 
 void DisplayTiming::Apply(int hz) {
-    vSyncCount = VSyncCountFor(hz);
-    targetFrameRate = TARGET_FRAME_RATE;
-    Log::Info("Display {} Hz: vertical sync count {}, target frame rate {}", hz, vSyncCount, targetFrameRate);
+    Chosen& c = Current();
+    c.vSyncCount = VSyncCountFor(hz);
+    c.targetFrameRate = TARGET_FRAME_RATE;
+    Log::Info("Display {} Hz: vertical sync count {}, target frame rate {}", hz, c.vSyncCount,
+              c.targetFrameRate);
 }
 
 } // namespace velmo

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/GameContext.h"
 
 namespace velmo {
 
@@ -8,8 +9,12 @@ class DisplayTiming {
 public:
     static constexpr int TARGET_FRAME_RATE = 60;
 
-    static inline int vSyncCount = 1;
-    static inline int targetFrameRate = TARGET_FRAME_RATE;
+    // What the last Apply chose, for this run.
+    struct Chosen {
+        int vSyncCount = 1;
+        int targetFrameRate = TARGET_FRAME_RATE;
+    };
+    static Chosen& Current() { return GameState<Chosen>(); }
 
     // 1 below 46 Hz, else floor(rate / 45).
     static int VSyncCountFor(int refreshRateHz);

@@ -4,8 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/core/GameContext.h"
 #include "game/core/MapNodeCanvas.h"
-#include "game/core/SceneFlowHooks.h"
+#include "game/core/services/GateInteractionService.h"
 
 namespace velmo {
 
@@ -41,7 +42,8 @@ bool Gate::ArrivalFacingLeft(MoveSceneDirection direction, bool facingLeftNow) {
 
 void Gate::Awake() {
     if (navigatorPosition.empty()) navigatorPosition.push_back(spawnPosition);
-    auto& hooks = SceneFlowHooks::Get();
+    auto* gates = Service<GateInteractionService>("'Gate'");
+    if (!gates) return;
     auto travel = [&](GameObject* area, bool onContact) {
         GateTravelSetup s;
         s.gate = this;
@@ -51,14 +53,13 @@ void Gate::Awake() {
         s.signDirection = signDirection;
         s.destination = targetGateReferenceToMove;
         s.key = KeyFor(signDirection);
-        SceneFlowHooks::Call(hooks.addGateTravelInteractable, s);
+        gates->AddTravel(s);
     };
     if (BoxCollider* c = collisionArea.Get()) travel(c->gameObject(), true);
     if (BoxCollider* k = keyArea.Get()) {
         if (signDirection == MoveSceneSignDirection::signLeft ||
             signDirection == MoveSceneSignDirection::signRight) {
-            if (hooks.addGateSignInteractable)
-                hooks.addGateSignInteractable(*this, *k->gameObject(), static_cast<int>(signDirection) + 1);
+            gates->AddSign(*this, *k->gameObject(), static_cast<int>(signDirection) + 1);
         } else {
             travel(k->gameObject(), false);
         }

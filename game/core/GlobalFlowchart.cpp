@@ -1,5 +1,7 @@
 #include "game/core/GlobalFlowchart.h"
 
+#include "game/core/GameContext.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -14,23 +16,22 @@
 
 namespace velmo {
 
+GlobalFlowchart::RunState& GlobalFlowchart::Run() {
+    return GameState<RunState>();
+}
+
 GlobalFlowchart* GlobalFlowchart::Existing() {
-    return instance.Get();
+    return Run().instance.Get();
 }
 
 GlobalFlowchart* GlobalFlowchart::GetFlowchart() {
-    if (!instance) InitInstance();
-    return instance.Get();
-}
-
-void GlobalFlowchart::ResetStatics() {
-    instance.Reset();
-    instantiated = false;
+    if (!Run().instance) InitInstance();
+    return Run().instance.Get();
 }
 
 void GlobalFlowchart::InitInstance() {
-    if (instantiated) return;
-    instantiated = true;
+    if (Run().instantiated) return;
+    Run().instantiated = true;
     auto& engine = Engine::Get();
     auto tmpl = engine.GetResources().LoadTemplate(GLOBAL_FLOWCHART_RESOURCE_PATH);
     GameObject* go = nullptr;
@@ -49,8 +50,8 @@ void GlobalFlowchart::InitInstance() {
 }
 
 void GlobalFlowchart::Awake() {
-    instance = this;
-    instantiated = true;
+    Run().instance = this;
+    Run().instantiated = true;
     gameObject()->name = GLOBAL_FLOWCHART_NAME;
     Engine::Get().Scenes().DontDestroyOnLoad(gameObject()->Root());
     for (auto& asset :
@@ -67,7 +68,7 @@ void GlobalFlowchart::Awake() {
 }
 
 void GlobalFlowchart::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    if (Run().instance.Get() == this) Run().instance.Reset();
 }
 
 void GlobalFlowchart::Reset(bool resetCommands, bool resetVariables) {

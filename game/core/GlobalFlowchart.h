@@ -25,8 +25,7 @@ public:
     static GlobalFlowchart* Existing();
     // Once per run: instantiates the "GlobalFlowchart" template (a plain one when the content has none).
     static void InitInstance();
-    static bool Instantiated() { return instantiated; }
-    static void ResetStatics();
+    static bool Instantiated() { return Run().instantiated; }
 
     // The runtime's reset, then an empty log and once-list, then the main data's universal values.
     void Reset(bool resetCommands, bool resetVariables) override;
@@ -40,8 +39,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline Ref<GlobalFlowchart> instance;
-    static inline bool instantiated = false;
+    // One run's global flowchart, and whether it was made (it is made once per run).
+    struct RunState {
+        Ref<GlobalFlowchart> instance;
+        bool instantiated = false;
+    };
+    static RunState& Run();
 };
 
 } // namespace velmo

@@ -4,12 +4,16 @@
 #include "engine/core/Log.h"
 #include "engine/flow/FlowRuntime.h"
 #include "game/core/DisplayTiming.h"
+#include "game/core/GameContext.h"
 #include "game/core/GlobalFlowchart.h"
-#include "game/core/SceneFlowHooks.h"
 #include "game/core/SceneLoad.h"
 #include "game/core/VelmoMainManager.h"
 #include "game/core/VelmoSaveManager.h"
 #include "game/core/VersionUtility.h"
+#include "game/core/services/InputService.h"
+#include "game/core/services/LocalizationService.h"
+#include "game/core/services/ProgressService.h"
+#include "game/core/services/StartupScreenService.h"
 
 #include <SDL.h>
 
@@ -18,6 +22,22 @@
 namespace velmo {
 
 namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* CALLER = "'Initializer'";
+
+bool OnlineTextUpdateRunning() {
+    GameContext* c = GameContext::Current();
+    LocalizationService* l = c ? c->Find<LocalizationService>() : nullptr;
+    return l && l->OnlineUpdateRunning();
+}
+
+bool GlobalBool(const std::string& key) {
+    GlobalFlowchart* g = GlobalFlowchart::Existing();
+    Variable* v = g ? g->GetVariable(key) : nullptr;
+    return v && v->GetBool();
+}
+} // namespace
 
 int Initializer::ClearCacheFolder(const fs::path& dir) {
     std::error_code ec;
@@ -42,7 +62,6 @@ void Initializer::Start() {
 }
 
 Routine Initializer::Init() {
-    auto& hooks = SceneFlowHooks::Get();
     Engine& engine = Engine::Get();
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_DISABLE);
 
@@ -51,35 +70,37 @@ Routine Initializer::Init() {
         Log::Info("New version, delete cache");
         ClearCacheFolder(engine.Config().cacheDir);
     }
-    SceneFlowHooks::Call(hooks.initStoryPages);
+    auto* progress = Service<ProgressService>(CALLER);
+    if (progress) progress->InitStoryPages();
     VelmoSaveManager::InitNewInstance();
-    SceneFlowHooks::Call(hooks.reportStoredAchievements);
+    if (progress) progress->ReportStoredAchievements();
     FlowRuntime* rt = FlowRuntime::TryGet();
     Log::Info("Flowchart runtime: {}", rt ? rt->Name() : "none");
-    SceneFlowHooks::Call(hooks.initLocalization);
-    SceneFlowHooks::Call(hooks.initItemTables);
+    auto* localization = Service<LocalizationService>(CALLER);
+    if (localization) localization->Init();
+    // The key bindings come back with the other stored settings (unreadable text gives the defaults).
+    if (auto* input = Service<InputService>(CALLER))
+        input->LoadBindings(VelmoSaveManager::Instance().mainData.keyBindingData);
     VelmoMainManager::SetInitialized();
     DisplayTiming::Apply(DisplayTiming::CurrentRefreshRate());
-    if (hooks.hideLanguageChooser)
-        hooks.hideLanguageChooser(chooseLanguageScreen.Get());
-    else if (GameObject* chooser = chooseLanguageScreen.Get())
-        chooser->SetActive(false);
+    if (auto* screens = Service<StartupScreenService>(CALLER))
+        screens->HideLanguageChooser(chooseLanguageScreen.Get());
     co_await NextFrame();
 
-    SceneFlowHooks::Call(hooks.startOnlineTextUpdate);
-    while (SceneFlowHooks::OnlineTextUpdateRunning())
+    if (localization) localization->StartOnlineUpdate();
+    while (OnlineTextUpdateRunning())
         co_await NextFrame();
     auto& saves = VelmoSaveManager::Instance();
     const bool firstStart = !saves.mainData.activeLanguage || saves.mainData.activeLanguage->empty();
-    SceneFlowHooks::Call(hooks.applyStoredLanguage);
+    if (localization) localization->SetActiveLanguage(saves.mainData.activeLanguage.value_or(""));
     if (firstStart) {
         saves.SaveMainData();
         Ref<Initializer> self(this);
         auto done = [self] {
             if (Initializer* i = self.Get()) i->StartRoutine(i->Loading());
         };
-        if (hooks.showLanguageChooser)
-            hooks.showLanguageChooser(chooseLanguageScreen.Get(), done);
+        if (auto* screens = Service<StartupScreenService>(CALLER))
+            screens->ShowLanguageChooser(chooseLanguageScreen.Get(), done);
         else
             done();
     } else {
@@ -90,19 +111,17 @@ Routine Initializer::Init() {
 Routine Initializer::Loading() {
     co_await NextFrame();
     VelmoMainManager::ResetGame(true, false);
-    auto& hooks = VelmoMainManager::GetHooks();
     if (!SceneLoad::PrevScene().empty()) {
         StartRoutine(MoveAfterTexts(SceneLoad::PrevScene()));
-    } else if (hooks.globalBool && hooks.globalBool("general_isExpoBuild")) {
+    } else if (GlobalBool("general_isExpoBuild")) {
         StartRoutine(MoveAfterTexts(nextScene));
     } else {
         Ref<Initializer> self(this);
         auto done = [self] {
             if (Initializer* i = self.Get()) i->GoToNextScreen();
         };
-        auto& flow = SceneFlowHooks::Get();
-        if (flow.startSplash)
-            flow.startSplash(splashScreen.Get(), done);
+        if (auto* screens = Service<StartupScreenService>(CALLER))
+            screens->StartSplash(splashScreen.Get(), done);
         else
             done();
     }
@@ -113,7 +132,7 @@ void Initializer::GoToNextScreen() {
 }
 
 Routine Initializer::MoveAfterTexts(std::string scene) {
-    while (SceneFlowHooks::OnlineTextUpdateRunning())
+    while (OnlineTextUpdateRunning())
         co_await NextFrame();
     SceneLoadSetting s;
     s.sceneName = scene;

@@ -11,7 +11,7 @@ namespace velmo {
 
 Routine InitializerChecker::Bounce() {
     co_await Seconds(BOUNCE_DELAY);
-    bouncing_ = false;
+    BouncingFlag() = false;
     MoveScene();
 }
 
@@ -29,8 +29,8 @@ void InitializerChecker::Awake() {
     for (GameObject* root : active->RootObjects())
         root->SetActive(false);
     // The delayed move must not belong to the objects just switched off, or it would die with them.
-    if (bouncing_) return;
-    bouncing_ = true;
+    if (BouncingFlag()) return;
+    BouncingFlag() = true;
     Log::Info("Not initialized: back to start-up from '{}'", active->Name());
     KeptRoutineRunner::Run(Bounce());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/core/GameContext.h"
 
 namespace velmo {
 
@@ -13,14 +14,17 @@ public:
 
     // To the start-up scene without a fade or autosave.
     static void MoveScene();
-    static void ResetStatics() { bouncing_ = false; }
 
 protected:
     void Awake() override;
 
 private:
     static Routine Bounce();
-    static inline bool bouncing_ = false;
+    // One run's: a bounce to the boot scene is under way.
+    struct RunFlag {
+        bool value = false;
+    };
+    static bool& BouncingFlag() { return GameState<RunFlag>().value; }
 };
 
 } // namespace velmo

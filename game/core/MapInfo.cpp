@@ -2,11 +2,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "game/camera/VelmoMainCamera.h"
+#include "game/core/GameContext.h"
 #include "game/core/MapNodeCanvas.h"
-#include "game/core/SceneFlowHooks.h"
 #include "game/core/SceneLoad.h"
 #include "game/core/TonvekLoaderState.h"
+#include "game/core/services/AudioService.h"
+#include "game/core/services/CameraService.h"
+#include "game/core/services/CompanionService.h"
+#include "game/core/services/PlayerService.h"
+#include "game/core/services/WeatherService.h"
 
 namespace velmo {
 
@@ -22,56 +26,62 @@ void MapInfo::Awake() {
     StartRoutine(SetupMap());
 }
 
+namespace {
+constexpr const char* CALLER = "'MapInfo'";
+}
+
 void MapInfo::UpdateCameraBound() {
-    if (VelmoMainCamera* cam = VelmoMainCamera::Instance()) {
-        cam->minX = cameraBoundLeft;
-        cam->maxX = cameraBoundRight;
-    }
-    SceneFlowHooks::Call(SceneFlowHooks::Get().rebuildWeather);
+    if (auto* cam = Service<CameraService>(CALLER)) cam->SetBounds(cameraBoundLeft, cameraBoundRight);
+    if (auto* weather = Service<WeatherService>(CALLER)) weather->Rebuild();
 }
 
 Routine MapInfo::SetupMap() {
-    auto& hooks = SceneFlowHooks::Get();
     if (room.IsSet())
         if (auto map = MapNodeCanvas::GetMainMap())
             if (RoomNode* node = map->GetRoom(room))
-                SceneFlowHooks::Call(hooks.setNavigatorCurrentRoom, *node);
-    SceneFlowHooks::SetPlayerVisible(showZuzu);
-    const int weather = SceneFlowHooks::WeatherLevel();
+                if (auto* companions = Service<CompanionService>(CALLER))
+                    companions->SetNavigatorCurrentRoom(*node);
+    if (auto* player = Service<PlayerService>(CALLER)) player->SetVisible(showZuzu);
+    auto* weatherService = Service<WeatherService>(CALLER);
+    const int weather = weatherService ? weatherService->Level() : 0;
     if (weather >= 1)
         for (auto& r : deactivatedObjectsWhenNotSunny)
             if (GameObject* go = r.Get()) go->SetActive(false);
     UpdateCameraBound();
-    if (VelmoMainCamera* cam = VelmoMainCamera::Instance()) {
-        Vec3 p = cam->transform().Position();
-        cam->transform().SetPosition({p.x, cameraStartingY, p.z});
+    if (auto* cam = Service<CameraService>(CALLER)) {
+        Vec3 p = cam->Position();
+        cam->SetPosition({p.x, cameraStartingY, p.z});
     }
 
     // The room's sound waits for the end of the scene change that brought the player here.
     while (!SceneLoad::Instance() || SceneLoad::Instance()->IsLoading())
         co_await NextFrame();
 
+    // Asked again: the frames waited may have brought or taken the managers.
+    auto* audio = Service<AudioService>(CALLER);
     if (weather == 1 || weather == 2) {
-        SceneFlowHooks::Call(hooks.playRainAmbience, 1.0f);
-        SceneFlowHooks::Call(hooks.stopBgm);
+        if (auto* w = Service<WeatherService>(CALLER)) w->PlayRainAmbience(1.0f);
+        if (audio) audio->StopBGM();
         co_return;
     }
-    if (CAN_CHANGE_BGM) {
-        if (BGMEvent.IsNull()) {
-            SceneFlowHooks::Call(hooks.stopBgm);
+    if (CanChangeBgm()) {
+        if (!audio) {
+        } else if (BGMEvent.IsNull()) {
+            audio->StopBGM();
         } else {
-            SceneFlowHooks::Call(hooks.playBgm, BGMEvent, ambienceVolume);
-            if (!bgmParameterName.empty())
-                SceneFlowHooks::Call(hooks.setBgmParameter, bgmParameterName, bgmParameterValue);
+            audio->PlayBGM(BGMEvent, ambienceVolume);
+            if (!bgmParameterName.empty()) audio->ChangeBGMParameter(bgmParameterName, bgmParameterValue);
         }
     }
-    if (CAN_CHANGE_AMBIENCE) {
-        while (!TonvekLoaderState::TonvekLoaded)
+    if (CanChangeAmbience()) {
+        while (!TonvekLoaderState::Loaded())
             co_await NextFrame();
-        if (AmbienceEvent.IsNull())
-            SceneFlowHooks::Call(SceneFlowHooks::Get().stopAmbience);
+        audio = Service<AudioService>(CALLER);
+        if (!audio) {
+        } else if (AmbienceEvent.IsNull())
+            audio->StopAmbience();
         else
-            SceneFlowHooks::Call(SceneFlowHooks::Get().playAmbience, AmbienceEvent, ambienceVolume);
+            audio->PlayAmbience(AmbienceEvent, ambienceVolume);
     }
 }
 

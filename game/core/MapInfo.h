@@ -2,6 +2,7 @@
 #include "engine/audio/AudioEventRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/GameContext.h"
 #include "game/core/RoomReference.h"
 
 #include <string>
@@ -16,8 +17,8 @@ class MapInfo : public Component {
 public:
     // A room may change the level music / ambience; audio commands clear these and every scene change
     // sets them again.
-    static inline bool CAN_CHANGE_BGM = true;
-    static inline bool CAN_CHANGE_AMBIENCE = true;
+    static bool& CanChangeBgm() { return GameState<AudioSwitches>().bgm; }
+    static bool& CanChangeAmbience() { return GameState<AudioSwitches>().ambience; }
 
     RoomReference room;
     bool AllowRun = false;
@@ -69,6 +70,12 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    struct AudioSwitches {
+        bool bgm = true;
+        bool ambience = true;
+    };
 };
 
 } // namespace velmo

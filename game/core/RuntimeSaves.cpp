@@ -4,7 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/flow/FlowRuntime.h"
 #include "game/core/GlobalFlowchart.h"
-#include "game/core/VelmoSaveManager.h"
+#include "game/core/MirelSaveData.h"
 
 #include <memory>
 
@@ -41,10 +41,6 @@ void RuntimeSaves::AddSavePoint(const std::string& key, const std::string& scene
                                 const std::string& description) {
     if (!History()) return;
     Manager()->AddSavePoint(key, sceneName, description);
-}
-
-bool RuntimeSaves::ReadSaveHistory(const std::string& key) {
-    return ReadSaveHistory(VelmoSaveManager::Instance().GetMirelSaveDataWithKey(key));
 }
 
 bool RuntimeSaves::ReadSaveHistory(const MirelSaveData* record) {

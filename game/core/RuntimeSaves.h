@@ -8,8 +8,8 @@ namespace velmo {
 
 class SaveManager;
 
-// The game's side of the flowchart runtime's save manager: its history is the game's SaveHistory, and a
-// load by key reads the slot record from the game's save manager.
+// The game's side of the flowchart runtime's save manager: its history is the game's SaveHistory. Reading a
+// stored slot by key is the save manager's (VelmoSaveManager::ReadSaveHistory), which calls in here.
 class RuntimeSaves {
 public:
     // The runtime's save manager (null without a flowchart runtime).
@@ -23,7 +23,6 @@ public:
     static void AddSavePoint(const std::string& key, const std::string& sceneName,
                              const std::string& description);
     // False when there is no record or history; otherwise the runtime's history := a copy of the record's.
-    static bool ReadSaveHistory(const std::string& key);
     static bool ReadSaveHistory(const MirelSaveData* record);
     // Pending (next frame): when the record reads, its latest save point loads.
     static void Load(const MirelSaveData& record);

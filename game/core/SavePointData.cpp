@@ -7,13 +7,11 @@
 #include "game/core/RecordJson.h"
 
 #include "engine/core/Log.h"
-#include "engine/flow/FlowRuntime.h"
-#include "engine/flow/Flowchart.h"
-#include "game/core/MapNodeCanvas.h"
+#include "game/core/SavePointParts.h"
+#include "game/core/SceneLoad.h"
 #include "game/core/VelmoMainManager.h"
 
-#include <algorithm>
-#include <set>
+#include <memory>
 
 namespace velmo {
 
@@ -26,36 +24,10 @@ SavePointData SavePointData::Create(const std::string& key, const std::string& d
     return d;
 }
 
-SavePointData::Hooks& SavePointData::GetHooks() {
-    static Hooks hooks;
-    return hooks;
-}
-
 std::string SavePointData::Encode(const std::string& key, const std::string& description,
                                   const std::string& scene) {
-    auto& h = GetHooks();
     SavePointData d = Create(key, description, scene);
-    if (h.chapter) d.chapter = h.chapter();
-    if (auto nav = h.navigator ? h.navigator() : std::nullopt) {
-        d.navigator = *nav;
-        if (h.navigatorTargetRoomId) d.navigatorTargetRoomId = h.navigatorTargetRoomId();
-        if (h.navigatorTargetObjectName) d.navigatorTargetObjectName = h.navigatorTargetObjectName();
-    }
-    if (auto f = h.follower ? h.follower() : std::nullopt) d.follower = *f;
-    if (FlowRuntime* rt = FlowRuntime::TryGet())
-        for (Flowchart* fc : rt->FindAllFlowcharts(true))
-            d.saveDataItems.push_back({SaveDataItem::FLOWCHART_DATA, FlowchartData::Encode(*fc).ToText()});
-    if (auto map = Engine::Get().GetResources().Load<MapNodeCanvas>(MapNodeCanvas::RESOURCE_PATH))
-        d.blockedGateIdList = map->GetBlockedGateIdList();
-    if (h.cameraPosition) d.cameraPos = h.cameraPosition();
-    if (h.playerExists && h.playerExists()) {
-        if (h.playerPosition) d.charPos = h.playerPosition();
-        if (h.playerControllable) d.playerControllable = h.playerControllable();
-        if (h.playerFlipX) d.flipX = h.playerFlipX();
-    }
-    if (SessionData* s = VelmoMainManager::CurrentSessionData()) d.sessionData = *s;
-    if (h.dialogueLog) d.logDialogList = h.dialogueLog();
-    if (h.onceList) d.encounteredCommandOnceList = h.onceList();
+    SavePointParts::Capture(d);
     return d.ToJsonText();
 }
 
@@ -66,50 +38,28 @@ bool SavePointData::Decode(const std::string& text) {
         Log::Error("The save point cannot be loaded, nothing was changed: {}", error);
         return false;
     }
-    auto& h = GetHooks();
     VelmoMainManager::ResetGame(false, false);
-    if (h.resetTouchButtons) h.resetTouchButtons();
-    if (h.setChapter) h.setChapter(d.chapter);
-    if (h.setDialogueLog) {
-        auto log = d.logDialogList;
-        // Only the newest lines are kept, whatever the file holds.
-        if (log.size() > static_cast<size_t>(VelmoMainManager::LOG_DIALOG_LIMIT))
-            log.erase(log.begin(), log.end() - VelmoMainManager::LOG_DIALOG_LIMIT);
-        h.setDialogueLog(std::move(log));
-    }
-    if (h.requestSceneChange) h.requestSceneChange(d);
+    SavePointParts::ApplyOnDecode(d);
+    // Back to the saved room through the scene pipeline; the snapshot is restored before the room's new
+    // save point is recorded.
+    auto copy = std::make_shared<SavePointData>(d);
+    SceneLoadSetting s;
+    s.targetType = TargetSceneToMoveType::SceneName;
+    s.sceneName = d.sceneName;
+    s.fadeType = SceneLoadFadeType::FadeIn;
+    s.fadeColor = {0, 0, 0, 1};
+    s.fadeTimer = 0.75f;
+    s.waitTimer = 1;
+    s.moveToPosition = d.charPos.xy();
+    s.playerControl = d.playerControllable;
+    s.onSceneLoadedActionBeforeSave = [copy](Scene& scene, LoadSceneMode) { Restore(*copy, scene.Name()); };
+    SceneLoad::MoveScene(s, false);
     return true;
 }
 
 void SavePointData::Restore(SavePointData& d, const std::string& loadedSceneName) {
     if (loadedSceneName != d.sceneName) return;
-    auto& h = GetHooks();
-    for (const SaveDataItem& item : d.saveDataItems) {
-        if (item.dataType != SaveDataItem::FLOWCHART_DATA) continue;
-        FlowchartData fd;
-        std::string error;
-        if (!FlowchartData::FromText(item.data, fd, error)) {
-            Log::Error("Failed to decode Flowchart save data item");
-            break;
-        }
-        fd.Decode();
-    }
-    if (h.setOnceList) {
-        std::vector<std::string> once;
-        std::set<std::string> seen;
-        for (auto& k : d.encounteredCommandOnceList)
-            if (seen.insert(k).second) once.push_back(k);
-        h.setOnceList(std::move(once));
-    }
-    if (h.repairContext) d.RepairData(h.repairContext());
-    if (h.setCameraPosition) h.setCameraPosition(d.cameraPos);
-    if (h.placePlayer) h.placePlayer(d.charPos, d.flipX);
-    VelmoMainManager::SetCurrentSessionData(d.sessionData);
-    if (auto map = Engine::Get().GetResources().Load<MapNodeCanvas>(MapNodeCanvas::RESOURCE_PATH))
-        map->SetBlockedGatesFromIdList(d.blockedGateIdList);
-    if (d.navigator != NavigatorManager::NavigatorType::None && h.restoreNavigator) h.restoreNavigator(d);
-    if (d.follower != FollowerManager::FollowerType::None && h.restoreFollower) h.restoreFollower(d);
-    if (h.savePointLoaded) h.savePointLoaded(d.savePointKey);
+    SavePointParts::Restore(d);
 }
 
 std::string SavePointData::ToJsonText() {

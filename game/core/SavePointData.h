@@ -1,13 +1,11 @@
 #pragma once
 #include "engine/core/Vec3.h"
+#include "game/core/FollowerType.h"
 #include "game/core/LogDialogData.h"
+#include "game/core/NavigatorType.h"
 #include "game/core/SaveDataItem.h"
 #include "game/core/SessionData.h"
-#include "game/world/FollowerManager.h"
-#include "game/world/NavigatorManager.h"
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +19,10 @@ public:
     int32_t chapter = 0;
     std::string sceneName;
     std::string mapName;
-    NavigatorManager::NavigatorType navigator = NavigatorManager::NavigatorType::None;
+    NavigatorType navigator = NavigatorType::None;
     int32_t navigatorTargetRoomId = 0;
     std::string navigatorTargetObjectName;
-    FollowerManager::FollowerType follower = FollowerManager::FollowerType::None;
+    FollowerType follower = FollowerType::None;
     std::vector<SaveDataItem> saveDataItems;
     std::vector<int32_t> blockedGateIdList;
     Vec3 cameraPos;
@@ -38,41 +36,12 @@ public:
     static SavePointData Create(const std::string& savePointKey, const std::string& savePointDescription,
                                 const std::string& sceneName);
 
-    // What capture and restore reach in the subsystems that own each part of the snapshot; each is
-    // optional (a missing one captures its start value and restores nothing).
-    struct Hooks {
-        std::function<int()> chapter;
-        std::function<void(int)> setChapter;
-        std::function<std::optional<NavigatorManager::NavigatorType>()> navigator;
-        std::function<int()> navigatorTargetRoomId;
-        std::function<std::string()> navigatorTargetObjectName;
-        std::function<void(const SavePointData&)> restoreNavigator;
-        std::function<std::optional<FollowerManager::FollowerType>()> follower;
-        std::function<void(const SavePointData&)> restoreFollower;
-        std::function<Vec3()> cameraPosition;
-        std::function<void(Vec3)> setCameraPosition;
-        std::function<bool()> playerExists;
-        std::function<Vec3()> playerPosition;
-        std::function<bool()> playerControllable;
-        std::function<bool()> playerFlipX;
-        std::function<void(Vec3, bool flipX)> placePlayer;
-        std::function<std::vector<LogDialogData>()> dialogueLog;
-        std::function<void(std::vector<LogDialogData>)> setDialogueLog;
-        std::function<std::vector<std::string>()> onceList;
-        std::function<void(std::vector<std::string>)> setOnceList;
-        std::function<void()> resetTouchButtons;
-        std::function<SessionRepairContext()> repairContext;
-        std::function<void(const std::string& key)> savePointLoaded;
-        // Sends the game to the saved room; the pipeline calls Restore once the scene is loaded.
-        std::function<void(const SavePointData&)> requestSceneChange;
-    };
-    static Hooks& GetHooks();
-
     // The snapshot of this moment as pretty-printed JSON.
     static std::string Encode(const std::string& savePointKey, const std::string& savePointDescription,
                               const std::string& sceneName);
     // Checks the whole text first; a snapshot that cannot be applied changes nothing, logs why and returns
-    // false. Otherwise resets the game (keeping the play-through record) and requests the scene change.
+    // false. Otherwise resets the game (keeping the play-through record), applies what a load applies at
+    // once and goes to the saved room.
     static bool Decode(const std::string& text);
     // After the saved scene is loaded: flowchart variables, once-list, repair, positions, the record, gates,
     // navigator, follower, then the loaded signal. Nothing when another scene was loaded.

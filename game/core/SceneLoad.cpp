@@ -7,8 +7,6 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/camera/VelmoMainCamera.h"
-#include "game/controls/InputManager.h"
 #include "game/core/ChapterObjectContainer.h"
 #include "game/core/Gate.h"
 #include "game/core/GlobalFlowchart.h"
@@ -19,14 +17,24 @@
 #include "game/core/OverlayImage.h"
 #include "game/core/RoutineDone.h"
 #include "game/core/RuntimeSaves.h"
-#include "game/core/SceneFlowHooks.h"
 #include "game/core/TimeManager.h"
 #include "game/core/VelmoMainManager.h"
 #include "game/core/VelmoSaveManager.h"
+#include "game/core/services/AudioService.h"
+#include "game/core/services/BookMenuService.h"
+#include "game/core/services/CameraService.h"
+#include "game/core/services/CompanionService.h"
+#include "game/core/services/DialogueService.h"
+#include "game/core/services/DiveService.h"
+#include "game/core/services/InputService.h"
+#include "game/core/services/PauseMenuService.h"
+#include "game/core/services/PlayerService.h"
+#include "game/core/services/TouchOverlayService.h"
 
 namespace velmo {
 
 namespace {
+constexpr const char* CALLER = "'SceneLoad'";
 constexpr float PLAYER_Z = -0.001f;
 const Color OPAQUE_BLACK{0, 0, 0, 1};
 const Color CLEAR_BLACK{0, 0, 0, 0};
@@ -37,7 +45,27 @@ Scene* FindLoaded(SceneManager& scenes, const std::string& nameOrPath, SceneOper
         if (Scene* s = scenes.GetSceneAt(i); s && s->Path() == nameOrPath) return s;
     return op ? op->scene.Get() : nullptr;
 }
+
+template <class S> S* Get() {
+    return Service<S>(CALLER);
+}
+
+// The image's alpha eased to `to` over `time`; a tween already on it ends first.
+void TweenAlpha(OverlayImage& image, float to, float time) {
+    Tweens::Kill(&image);
+    Ref<OverlayImage> ref(&image);
+    Tweens::To(
+        &image, [ref] { return ref ? ref->Alpha() : 0.0f; },
+        [ref](float a) {
+            if (ref) ref->SetAlpha(a);
+        },
+        to, time);
+}
 } // namespace
+
+SceneLoad::RunState& SceneLoad::Run() {
+    return GameState<RunState>();
+}
 
 void SceneLoad::Awake() {
     KeptSingleton<SceneLoad>::Claim(this, SingletonPolicy::FirstWins);
@@ -47,14 +75,10 @@ void SceneLoad::OnDestroy() {
     KeptSingleton<SceneLoad>::Release(this);
 }
 
-void SceneLoad::ResetStatics() {
-    prevScene_.clear();
-    wholeLoad_.reset();
-}
-
 bool SceneLoad::AnyChangeRunning() {
     SceneLoad* loader = Instance();
-    return (loader && loader->isLoading_) || (wholeLoad_ && !wholeLoad_->isDone);
+    const auto& whole = Run().wholeLoad;
+    return (loader && loader->isLoading_) || (whole && !whole->isDone);
 }
 
 bool SceneLoad::MoveScene(const SceneLoadSetting& setting, bool autoSave) {
@@ -64,11 +88,11 @@ bool SceneLoad::MoveScene(const SceneLoadSetting& setting, bool autoSave) {
         return false;
     }
     auto& scenes = Engine::Get().Scenes();
-    MapInfo::CAN_CHANGE_BGM = true;
-    MapInfo::CAN_CHANGE_AMBIENCE = true;
+    MapInfo::CanChangeBgm() = true;
+    MapInfo::CanChangeAmbience() = true;
     Scene* active = scenes.GetActiveScene();
-    prevScene_ = active ? active->Name() : std::string();
-    SceneFlowHooks::Call(SceneFlowHooks::Get().forceHideSpeechBalloon);
+    Run().prevScene = active ? active->Name() : std::string();
+    if (auto* dialogue = Get<DialogueService>()) dialogue->ForceHideSpeechBalloon();
     if (SceneLoad* loader = Instance()) {
         loader->StartRoutine(loader->LoadAsync(setting, autoSave));
     } else if (target.empty()) {
@@ -77,10 +101,11 @@ bool SceneLoad::MoveScene(const SceneLoadSetting& setting, bool autoSave) {
         // The request's own callbacks still run once the scene is there (a save point restores into it).
         auto before = setting.onSceneLoadedActionBeforeSave, after = setting.onSceneLoadedActionAfterSave;
         const LoadSceneMode mode = setting.loadSceneMode;
-        wholeLoad_ = scenes.LoadSceneAsync(target, LoadSceneMode::Single, [before, after, mode](Scene* s) {
-            if (s && before) before(*s, mode);
-            if (s && after) after(*s, mode);
-        });
+        Run().wholeLoad =
+            scenes.LoadSceneAsync(target, LoadSceneMode::Single, [before, after, mode](Scene* s) {
+                if (s && before) before(*s, mode);
+                if (s && after) after(*s, mode);
+            });
     }
     TimeManager::Instance().SetMainTimeScaleMultiplier(1);
     return true;
@@ -97,28 +122,13 @@ Routine SceneLoad::FadeOut(float timer) {
     if (OverlayImage* f = fader.Get()) {
         Tweens::Kill(f);
         f->SetAlpha(0);
-        Ref<OverlayImage> ref(f);
-        Tweens::To(
-            f, [ref] { return ref ? ref->Alpha() : 0.0f; },
-            [ref](float a) {
-                if (ref) ref->SetAlpha(a);
-            },
-            1.0f, timer);
+        TweenAlpha(*f, 1.0f, timer);
     }
     co_await Seconds(timer);
 }
 
 Routine SceneLoad::FadeIn(float timer) {
-    if (OverlayImage* f = fader.Get()) {
-        Tweens::Kill(f);
-        Ref<OverlayImage> ref(f);
-        Tweens::To(
-            f, [ref] { return ref ? ref->Alpha() : 0.0f; },
-            [ref](float a) {
-                if (ref) ref->SetAlpha(a);
-            },
-            0.0f, timer);
-    }
+    if (OverlayImage* f = fader.Get()) TweenAlpha(*f, 0.0f, timer);
     co_await Seconds(timer);
 }
 
@@ -154,7 +164,8 @@ Routine SceneLoad::LoadAndUnload(std::string sceneName, bool checkForChapterObje
 
 void SceneLoad::PlacePlayer(const SceneLoadSetting& s) {
     auto& scenes = Engine::Get().Scenes();
-    GameObject* player = SceneFlowHooks::Player();
+    PlayerService* playerService = Get<PlayerService>();
+    GameObject* player = playerService ? playerService->Object() : nullptr;
     std::optional<Vec2> at;
     if (s.targetType == TargetSceneToMoveType::Gate) {
         Gate* gate = nullptr;
@@ -164,7 +175,7 @@ void SceneLoad::PlacePlayer(const SceneLoadSetting& s) {
                 break;
             }
         if (gate) {
-            const bool left = SceneFlowHooks::PlayerFacingLeft();
+            const bool left = playerService && playerService->FacingLeft();
             at = gate->transform().Position().xy() +
                  (left ? gate->spawnPositionLeft : gate->spawnPositionRight);
         } else {
@@ -190,53 +201,51 @@ void SceneLoad::RecordRoom(bool autoSave) {
     auto map = MapNodeCanvas::GetMainMap();
     RoomNode* room = info && map ? map->GetRoom(info->room) : nullptr;
     if (!room) return;
-    auto& hooks = SceneFlowHooks::Get();
     SessionData* session = VelmoMainManager::CurrentSessionData();
-    if (GameObject* player = SceneFlowHooks::Player()) {
+    PlayerService* playerService = Get<PlayerService>();
+    if (GameObject* player = playerService ? playerService->Object() : nullptr) {
         const Vec3 p = player->transform.Position();
-        if (session && session->currentNavigator &&
-            *session->currentNavigator != NavigatorManager::NavigatorType::None && info->showNavigator)
-            SceneFlowHooks::Call(hooks.showNavigator, Vec3{p.x, p.y, PLAYER_Z});
-        if (session && session->currentFollower &&
-            *session->currentFollower != FollowerManager::FollowerType::None && info->showFollower) {
-            const float d = SceneFlowHooks::PlayerFacingLeft() ? 0.2f : -0.2f;
-            SceneFlowHooks::Call(hooks.showFollower, Vec3{p.x + d, p.y, PLAYER_Z});
+        if (session && session->currentNavigator && *session->currentNavigator != NavigatorType::None &&
+            info->showNavigator)
+            if (auto* companions = Get<CompanionService>())
+                companions->ShowNavigator(Vec3{p.x, p.y, PLAYER_Z});
+        if (session && session->currentFollower && *session->currentFollower != FollowerType::None &&
+            info->showFollower) {
+            const float d = playerService->FacingLeft() ? 0.2f : -0.2f;
+            if (auto* companions = Get<CompanionService>())
+                companions->ShowFollower(Vec3{p.x + d, p.y, PLAYER_Z});
         }
     }
     RuntimeSaves::AddSavePoint(room->name, RuntimeSaves::ChapterText());
-    if (autoSave) {
-        auto& saves = VelmoSaveManager::Instance();
-        saves.SaveSlot(VelmoSaveManager::AUTO_SAVE_SLOT_INDEX);
-        saves.SaveMainData();
-    }
+    if (autoSave) VelmoSaveManager::AutoSave();
 }
 
 Routine SceneLoad::LoadAsync(SceneLoadSetting setting, bool autoSave) {
-    auto& hooks = SceneFlowHooks::Get();
     auto& scenes = Engine::Get().Scenes();
-    const std::string from = prevScene_;
+    const std::string from = Run().prevScene;
     const std::string target = setting.GetTargetSceneName();
 
     // Covering.
     TimeManager::Instance().Reset();
     isLoading_ = true;
     oneFrameAfterIsLoadingFalse_ = false;
-    SceneFlowHooks::Call(hooks.setPlayerControllable, false, setting.setPlayerAnimationToIdle);
-    SceneFlowHooks::Call(hooks.setPlayerColliderEnabled, false);
-    VelmoMainCamera* cam = VelmoMainCamera::Instance();
+    if (auto* player = Get<PlayerService>()) {
+        player->SetControllable(false, setting.setPlayerAnimationToIdle);
+        player->SetColliderEnabled(false);
+    }
     switch (setting.fadeType) {
     case FadeType::None:
         SetFaderColor(OPAQUE_BLACK);
         break;
     case FadeType::Eye:
-        if (cam) co_await WaitForRoutine(cam->StartRoutine(cam->CloseEyeTransition(EYE_TIME)));
+        if (auto* cam = Get<CameraService>()) co_await WaitForRoutine(cam->StartCloseEyeTransition(EYE_TIME));
         break;
     case FadeType::Fade:
         SetFaderColor(setting.fadeColor);
         co_await WaitForRoutine(StartRoutine(FadeOut(setting.fadeTimer)));
         break;
     case FadeType::DimensionalRift:
-        SceneFlowHooks::PlayOneShot(riftDiveSFX);
+        if (auto* audio = Get<AudioService>(); audio && !riftDiveSFX.empty()) audio->PlayOneShot(riftDiveSFX);
         if (Animator* a = animator.Get()) a->Play(RIFT_STATE);
         co_await Seconds(RIFT_COVER_TIME);
         co_await WaitForRoutine(StartRoutine(FadeOut(0)));
@@ -250,52 +259,44 @@ Routine SceneLoad::LoadAsync(SceneLoadSetting setting, bool autoSave) {
         if (!setting.hideLoadingAnimation) {
             Tweens::Kill(anim);
             anim->SetAlpha(0);
-            Ref<OverlayImage> ref(anim);
-            Tweens::To(
-                anim, [ref] { return ref ? ref->Alpha() : 0.0f; },
-                [ref](float a) {
-                    if (ref) ref->SetAlpha(a);
-                },
-                1.0f, LOADING_ANIM_FADE);
+            TweenAlpha(*anim, 1.0f, LOADING_ANIM_FADE);
         }
     }
     const double start = Time::time;
-    SceneFlowHooks::Call(hooks.closeBookMenu);
-    cam = VelmoMainCamera::Instance();
-    if (cam)
-        if (SpriteRenderer* df = cam->dialogueFader.Get()) {
-            Tweens::Kill(df);
-            df->color.a = 0;
-        }
-    SceneFlowHooks::Call(hooks.hideNavigatorAndFollower);
+    if (auto* book = Get<BookMenuService>()) book->Close();
+    auto* cam = Get<CameraService>();
+    if (cam) cam->ClearDialogueFader();
+    if (auto* companions = Get<CompanionService>()) companions->HideAll();
     if (cam) cam->SetToTrackPlayer();
     while (Time::time - start < setting.waitTimer)
         co_await NextFrame();
-    SceneFlowHooks::Call(hooks.setPauseMenuEnableToOpen, true);
+    if (auto* pause = Get<PauseMenuService>()) pause->SetEnableToOpen(true);
 
     // Through the intermediate scene, so the old room is gone before the new one loads.
     co_await WaitForRoutine(StartRoutine(LoadAndUnload(SceneName::LoadingScene, false, true)));
-    if (SceneFlowHooks::PlayerControllable() != setting.playerControl)
-        SceneFlowHooks::Call(hooks.setPlayerControllable, setting.playerControl, true);
-    SceneFlowHooks::Call(hooks.resetPlayer);
+    if (auto* player = Get<PlayerService>()) {
+        if (player->Controllable() != setting.playerControl)
+            player->SetControllable(setting.playerControl, true);
+        player->ResetPlayer();
+    }
     if (target.empty())
         Log::Error("A scene change has no target scene (the map graph does not know its gate or room)");
     else
         co_await WaitForRoutine(StartRoutine(LoadAndUnload(target, true, false)));
 
     // Arrival.
-    SceneFlowHooks::SetPlayerFacingLeft(setting.isDirectLeft);
+    if (auto* player = Get<PlayerService>()) player->SetFacingLeft(setting.isDirectLeft);
     PlacePlayer(setting);
-    SceneFlowHooks::Call(hooks.clearPlayerInteraction);
+    if (auto* player = Get<PlayerService>()) player->ClearInteraction();
     Scene* active = scenes.GetActiveScene();
     if (setting.onSceneLoadedActionBeforeSave && active)
         setting.onSceneLoadedActionBeforeSave(*active, setting.loadSceneMode);
-    cam = VelmoMainCamera::Instance();
+    cam = Get<CameraService>();
     if (cam) {
         cam->SetToTrackPlayer();
         cam->CenterCameraToPlayerImmediately();
     }
-    SceneFlowHooks::Call(hooks.setPlayerColliderEnabled, true);
+    if (auto* player = Get<PlayerService>()) player->SetColliderEnabled(true);
     RecordRoom(autoSave);
     if (OverlayImage* anim = loadingAnim.Get())
         if (anim->gameObject()->ActiveSelf()) anim->gameObject()->SetActive(false);
@@ -318,7 +319,7 @@ Routine SceneLoad::LoadAsync(SceneLoadSetting setting, bool autoSave) {
         break;
     }
     isLoading_ = false;
-    SceneFlowHooks::Call(hooks.clearTouchAskedMarks);
+    if (auto* touch = Get<TouchOverlayService>()) touch->ClearAskedMarks();
     co_await NextFrame();
 
     oneFrameAfterIsLoadingFalse_ = true;
@@ -326,16 +327,17 @@ Routine SceneLoad::LoadAsync(SceneLoadSetting setting, bool autoSave) {
     if (setting.onSceneLoadedActionAfterSave && active)
         setting.onSceneLoadedActionAfterSave(*active, setting.loadSceneMode);
     if (SessionData* session = VelmoMainManager::CurrentSessionData()) {
-        if (session->orrindiveData.justEnterOrrindive)
-            SceneFlowHooks::Call(hooks.diveSceneEntered);
-        else if (session->orrindiveData.justExitFromOrrindive)
-            SceneFlowHooks::Call(hooks.diveSceneExited);
+        if (session->orrindiveData.justEnterOrrindive) {
+            if (auto* dive = Get<DiveService>()) dive->SceneEntered();
+        } else if (session->orrindiveData.justExitFromOrrindive) {
+            if (auto* dive = Get<DiveService>()) dive->SceneExited();
+        }
     }
     const std::string arrival = std::string(MirelMessageConst::EnterFrom_) + from;
     // The one line that says a room change is over, for authors reading a log.
     Log::Info("Arrived in '{}': {}", active ? active->Name() : std::string(), arrival);
     MirelMessage::BroadcastMirelMessage(arrival);
-    if (InputManager* input = InputManager::Instance()) input->ClearInputState();
+    if (auto* input = Get<InputService>()) input->ClearInputState();
 }
 
 } // namespace velmo

@@ -3,6 +3,7 @@
 #include "engine/core/KeptSingleton.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Animator.h"
+#include "game/core/GameContext.h"
 #include "game/core/OverlayImage.h"
 #include "game/core/SceneLoadSetting.h"
 
@@ -57,7 +58,7 @@ public:
     static SceneLoad* Instance() { return KeptSingleton<SceneLoad>::Get(); }
     bool IsLoading() const { return isLoading_; }
     bool OneFrameAfterIsLoadingFalse() const { return oneFrameAfterIsLoadingFalse_; }
-    static const std::string& PrevScene() { return prevScene_; }
+    static const std::string& PrevScene() { return Run().prevScene; }
     // True while any change runs: the loader's pipeline, or a whole load made without a loader.
     static bool AnyChangeRunning();
 
@@ -74,9 +75,6 @@ public:
     // Every chapter container of the loaded scenes is switched on exactly when its chapter is the current.
     static void CheckForChapterObjectContainer();
 
-    // Back to the state of a fresh process (a new engine).
-    static void ResetStatics();
-
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -86,8 +84,13 @@ private:
     void PlacePlayer(const SceneLoadSetting& setting);
     void RecordRoom(bool autoSave);
 
-    static inline std::string prevScene_;
-    static inline std::shared_ptr<SceneOperation> wholeLoad_;
+    // One run's: the scene left by the last change, and a whole load made without a loader.
+    struct RunState {
+        std::string prevScene;
+        std::shared_ptr<SceneOperation> wholeLoad;
+    };
+    static RunState& Run();
+
     bool isLoading_ = false;
     bool oneFrameAfterIsLoadingFalse_ = true;
 };

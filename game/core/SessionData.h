@@ -1,9 +1,9 @@
 #pragma once
+#include "game/core/FollowerType.h"
+#include "game/core/NavigatorType.h"
 #include "game/core/OrrindiveData.h"
 #include "game/core/QuestSaveData.h"
 #include "game/core/RoomReference.h"
-#include "game/world/FollowerManager.h"
-#include "game/world/NavigatorManager.h"
 
 #include <functional>
 #include <optional>
@@ -31,10 +31,10 @@ public:
     std::vector<std::string> newItemList;
     std::vector<std::string> collectedCollectibleList;
     std::vector<std::string> newCollectibleList;
-    std::optional<NavigatorManager::NavigatorType> currentNavigator;
+    std::optional<NavigatorType> currentNavigator;
     RoomReference currentNavigatorTargetRoom;
     std::string currentNavigatorTargetObject;
-    std::optional<FollowerManager::FollowerType> currentFollower;
+    std::optional<FollowerType> currentFollower;
     OrrindiveData orrindiveData;
     std::vector<bool> collectedVerevuvStoryList;
     std::vector<QuestSaveData> activeTodoList;

@@ -1,13 +1,20 @@
 #include "game/core/UniversalVariableManager.h"
 
+#include "game/core/GameContext.h"
+
 #include "game/core/GlobalFlowchart.h"
 #include "game/core/VelmoSaveManager.h"
 
 namespace velmo {
 
+namespace {
+struct Registered {
+    std::map<std::string, std::string> variables;
+};
+} // namespace
+
 std::map<std::string, std::string>& UniversalVariableManager::Variables() {
-    static std::map<std::string, std::string> variables;
-    return variables;
+    return GameState<Registered>().variables;
 }
 
 void UniversalVariableManager::AddVariable(const std::string& key, const std::string& value) {

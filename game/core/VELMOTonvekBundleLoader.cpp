@@ -33,7 +33,7 @@ Routine VELMOTonvekBundleLoader::YieldInit() {
         co_await NextFrame();
     Log::Info("All sample data loaded!");
     co_await EndOfFrame();
-    TonvekLoaderState::TonvekLoaded = true;
+    TonvekLoaderState::Loaded() = true;
     Engine::Get().Scenes().LoadSceneAsync(INITIALIZER_SCENE_PATH, LoadSceneMode::Single);
 }
 

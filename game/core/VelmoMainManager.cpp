@@ -2,67 +2,101 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/flow/FlowRuntime.h"
+#include "engine/flow/Flowchart.h"
 #include "engine/platform/Platform.h"
+#include "game/core/GameContext.h"
+#include "game/core/GlobalFlowchart.h"
+#include "game/core/MapNodeCanvas.h"
+#include "game/core/SceneLoad.h"
 #include "game/core/TimeManager.h"
+#include "game/core/UniversalVariableManager.h"
+#include "game/core/services/BookMenuService.h"
+#include "game/core/services/CameraService.h"
+#include "game/core/services/CodeLockService.h"
+#include "game/core/services/CompanionService.h"
+#include "game/core/services/DialogueService.h"
+#include "game/core/services/InteractionMenuService.h"
+#include "game/core/services/PauseMenuService.h"
+#include "game/core/services/PlayerService.h"
+#include "game/core/services/ProgressService.h"
 
 namespace velmo {
 
-VelmoMainManager::Hooks& VelmoMainManager::GetHooks() {
-    static Hooks hooks;
-    return hooks;
+VelmoMainManager::RunState& VelmoMainManager::Run() {
+    return GameState<RunState>();
 }
 
+namespace {
+bool GlobalBool(const std::string& key) {
+    GlobalFlowchart* g = GlobalFlowchart::Existing();
+    Variable* v = g ? g->GetVariable(key) : nullptr;
+    return v && v->GetBool();
+}
+
+// Menus that are not part of this content count as closed.
+template <class S> bool IsOpen() {
+    GameContext* c = GameContext::Current();
+    S* s = c ? c->Find<S>() : nullptr;
+    return s && s->IsOpen();
+}
+} // namespace
+
 bool VelmoMainManager::IsPrologue() {
-    auto& h = GetHooks();
-    return h.globalBool && h.globalBool("general_isPrologue");
+    return GlobalBool("general_isPrologue");
 }
 
 bool VelmoMainManager::NeedToPauseGame() {
-    auto& h = GetHooks();
-    auto holds = [](const std::function<bool()>& f) { return f && f(); };
-    return holds(h.pauseMenuOpen) || holds(h.interactionMenuOpen) || holds(h.bookMenuOpen) ||
-           holds(h.sceneLoading);
+    return IsOpen<PauseMenuService>() || IsOpen<InteractionMenuService>() || IsOpen<BookMenuService>() ||
+           (SceneLoad::Instance() && SceneLoad::Instance()->IsLoading());
 }
 
 void VelmoMainManager::SetInitialized() {
     Log::Info("Initialized");
-    hasInitialized = true;
-    if (instance.IsValid()) return;
+    RunState& run = Run();
+    run.hasInitialized = true;
+    if (run.instance.IsValid()) return;
     auto& scenes = Engine::Get().Scenes();
     GameObject* go = scenes.CreateGameObject("VelmoMainManager");
     scenes.DontDestroyOnLoad(go);
-    instance = go->AddComponent<VelmoMainManager>();
+    run.instance = go->AddComponent<VelmoMainManager>();
 }
 
 void VelmoMainManager::SetPlayerControl(bool enable) {
-    if (auto& f = GetHooks().setPlayerControl) f(enable);
+    if (auto* p = Service<PlayerService>("'VelmoMainManager.SetPlayerControl'"))
+        p->SetControllable(enable, true);
 }
 
 void VelmoMainManager::ResetGame(bool resetSessionData, bool resetUniversalVariable) {
-    auto& h = GetHooks();
-    auto run = [](const std::function<void()>& f) {
-        if (f) f();
-    };
+    constexpr const char* CALLER = "'VelmoMainManager.ResetGame'";
     if (resetSessionData) {
-        SetCurrentSessionData(SessionData::NewSessionData(h.pageLibraryLength ? h.pageLibraryLength() : 0));
-        if (h.initStartingItems) h.initStartingItems(*currentSessionData);
+        auto* progress = Service<ProgressService>(CALLER);
+        SetCurrentSessionData(SessionData::NewSessionData(progress ? progress->PageLibraryLength() : 0));
+        if (progress) progress->InitStartingItems(*Run().currentSessionData);
     }
-    if (resetUniversalVariable) run(h.resetUniversalVariables);
-    run(h.stopAllFlowcharts);
-    run(h.resetGlobalFlowchart);
-    run(h.resetCamera);
-    run(h.resetBlockedGates);
-    run(h.resetFollower);
-    run(h.resetNavigator);
+    if (resetUniversalVariable) UniversalVariableManager::Reset();
+    if (FlowRuntime* rt = FlowRuntime::TryGet())
+        for (Flowchart* fc : rt->FindAllFlowcharts(true))
+            fc->StopAllBlocks();
+    if (GlobalFlowchart* g = GlobalFlowchart::GetFlowchart()) g->Reset(true, true);
+    if (auto* cam = Service<CameraService>(CALLER)) cam->Reset();
+    if (auto map = Engine::Get().GetResources().Load<MapNodeCanvas>(MapNodeCanvas::RESOURCE_PATH))
+        map->ResetBlockedGates();
+    if (auto* companions = Service<CompanionService>(CALLER)) {
+        companions->ResetFollower();
+        companions->ResetNavigator();
+    }
     TimeManager::Instance().Reset();
-    run(h.hideCodeLock);
-    run(h.hideChoiceBox);
-    run(h.closeInteractionMenu);
+    if (auto* lock = Service<CodeLockService>(CALLER)) lock->Hide();
+    if (auto* dialogue = Service<DialogueService>(CALLER)) dialogue->HideChoiceBox();
+    if (auto* wheel = Service<InteractionMenuService>(CALLER)) wheel->Close();
 }
 
 void VelmoMainManager::SwitchPlatformType() {
+    auto& overridePlatform = Run().overridePlatform;
     if (!overridePlatform)
         overridePlatform = Platform::Playstation;
     else {
@@ -71,29 +105,22 @@ void VelmoMainManager::SwitchPlatformType() {
     }
 }
 
-void VelmoMainManager::ResetStatics() {
-    instance.Reset();
-    hasInitialized = false;
-    isIngame = true;
-    currentSessionData.reset();
-    overridePlatform.reset();
-}
-
 void VelmoMainManager::Update() {
-    if (!NeedToPauseGame() && isIngame && currentSessionData)
-        currentSessionData->AddPlayTime(Time::unscaledDeltaTime);
+    RunState& run = Run();
+    if (!NeedToPauseGame() && run.isIngame && run.currentSessionData)
+        run.currentSessionData->AddPlayTime(Time::unscaledDeltaTime);
 #ifndef NDEBUG
     if (velmo::Platform* p = velmo::Platform::Current()) {
         if (p->Input().KeyDown(SDL_SCANCODE_F2)) SwitchPlatformType();
-        auto& h = GetHooks();
-        if (p->Input().KeyDown(SDL_SCANCODE_F3) && h.globalBool && h.setGlobalBool)
-            h.setGlobalBool("general_isTrailerBuild", !h.globalBool("general_isTrailerBuild"));
+        if (p->Input().KeyDown(SDL_SCANCODE_F3))
+            if (GlobalFlowchart* g = GlobalFlowchart::Existing())
+                if (Variable* v = g->GetVariable("general_isTrailerBuild")) v->SetValue(!v->GetBool());
     }
 #endif
 }
 
 void VelmoMainManager::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    if (GameContext::Current() && Run().instance.Get() == this) Run().instance.Reset();
 }
 
 } // namespace velmo

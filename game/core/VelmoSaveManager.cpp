@@ -4,7 +4,10 @@
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/formats/AtomicFile.h"
+#include "game/core/GameContext.h"
+#include "game/core/GlobalFlowchart.h"
 #include "game/core/RecordJson.h"
+#include "game/core/RuntimeSaves.h"
 #include "game/core/SavePointData.h"
 #include "game/core/VelmoSaveDataFormat.h"
 
@@ -16,7 +19,13 @@ namespace velmo {
 namespace fs = std::filesystem;
 
 namespace {
-std::unique_ptr<VelmoSaveManager> instance;
+// The manager of the running game.
+struct Holder {
+    std::unique_ptr<VelmoSaveManager> instance;
+};
+std::unique_ptr<VelmoSaveManager>& Current() {
+    return GameState<Holder>().instance;
+}
 constexpr uintmax_t MAX_FILE_SIZE = 64u << 20;
 
 bool ReadBytes(const fs::path& file, std::string& out, std::string& error) {
@@ -34,17 +43,13 @@ bool ReadBytes(const fs::path& file, std::string& out, std::string& error) {
 }
 } // namespace
 
-VelmoSaveManager::Hooks& VelmoSaveManager::GetHooks() {
-    static Hooks hooks;
-    return hooks;
-}
-
 VelmoSaveManager& VelmoSaveManager::Instance() {
-    if (!instance) InitNewInstance();
-    return *instance;
+    if (!Current()) InitNewInstance();
+    return *Current();
 }
 
 VelmoSaveManager& VelmoSaveManager::InitNewInstance() {
+    auto& instance = Current();
     instance = std::make_unique<VelmoSaveManager>();
     instance->Init();
     instance->LoadMainData();
@@ -52,7 +57,17 @@ VelmoSaveManager& VelmoSaveManager::InitNewInstance() {
 }
 
 void VelmoSaveManager::DestroyInstance() {
-    instance.reset();
+    Current().reset();
+}
+
+void VelmoSaveManager::AutoSave() {
+    VelmoSaveManager& saves = Instance();
+    saves.SaveSlot(AUTO_SAVE_SLOT_INDEX);
+    saves.SaveMainData();
+}
+
+bool VelmoSaveManager::ReadSaveHistory(const std::string& key) {
+    return RuntimeSaves::ReadSaveHistory(Instance().GetMirelSaveDataWithKey(key));
 }
 
 void VelmoSaveManager::Init() {
@@ -167,8 +182,7 @@ bool VelmoSaveManager::SaveSlot(int index) {
         Log::Error("SaveSlot: no slot {}", index);
         return false;
     }
-    auto& hooks = GetHooks();
-    const SaveHistory* history = hooks.currentHistory ? hooks.currentHistory() : nullptr;
+    const SaveHistory* history = RuntimeSaves::GetSaveHistory();
     if (!history || !history->CheckIfThereIsSavePoint()) return false;
     MirelSaveData record(SlotKey(index), Engine::Get().Config().appVersion);
     record.saveHistory = SaveHistory::Duplicate(*history);
@@ -178,9 +192,10 @@ bool VelmoSaveManager::SaveSlot(int index) {
         return false;
     }
     mirelSaveDataList[index] = std::move(record);
-    if (hooks.universalValue)
+    // Universal variables carry over between play-throughs: the main file takes their current values.
+    if (GlobalFlowchart* g = GlobalFlowchart::Existing())
         for (StringVar& v : mainData.UniversalVariables())
-            if (auto value = hooks.universalValue(v.key)) v.value = *value;
+            if (Variable* var = g->GetVariable(v.key)) v.value = var->ToText();
     return true;
 }
 
@@ -207,7 +222,7 @@ bool VelmoSaveManager::DeleteSlot(int index) {
 
 void VelmoSaveManager::LoadSlot(int index) {
     if (!ValidIndex(index)) return;
-    if (auto& hooks = GetHooks(); hooks.load) hooks.load(SlotKey(index));
+    RuntimeSaves::Load(SlotKey(index));
 }
 
 bool VelmoSaveManager::CheckIfAnySaveDataExist() const {

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,14 +22,10 @@ public:
     static VelmoSaveManager& InitNewInstance();
     static void DestroyInstance(); // tests and shutdown
 
-    // Where the runtime's save history comes from and how a slot load is requested; filled by the flowchart
-    // side of saving.
-    struct Hooks {
-        std::function<const SaveHistory*()> currentHistory; // stamps `modified`; null when none
-        std::function<void(const std::string& key)> load;
-        std::function<std::optional<std::string>(const std::string& key)> universalValue;
-    };
-    static Hooks& GetHooks();
+    // The autosave slot, then the main file: what every room change and save point writes.
+    static void AutoSave();
+    // The runtime's save history replaced by the stored one with this key; false when no slot holds it.
+    static bool ReadSaveHistory(const std::string& key);
 
     bool hasInitialized = false;
     VelmoSaveData mainData;

@@ -3,10 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "game/controls/InputManager.h"
+#include "game/core/GameContext.h"
 #include "game/core/VelmoMainManager.h"
+#include "game/core/services/DebugPanelService.h"
+#include "game/core/services/PauseMenuService.h"
 #include "game/dialogue/SayDialog.h"
 #include "game/dialogue/Writer.h"
-#include "game/world/WorldHooks.h"
 
 namespace velmo {
 
@@ -22,9 +24,10 @@ void DialogInput::Update() {
     if (!writer) return;
     Gate g;
     g.hasEventSystem = EventSystem::Current() != nullptr;
-    auto& hooks = VelmoMainManager::GetHooks();
-    g.pauseMenuOpen = hooks.pauseMenuOpen && hooks.pauseMenuOpen();
-    g.debugPanelActive = WorldHooks::DebugPanelActive();
+    auto* pause = FindService<PauseMenuService>();
+    auto* debugPanel = FindService<DebugPanelService>();
+    g.pauseMenuOpen = pause && pause->IsOpen();
+    g.debugPanelActive = debugPanel && debugPanel->Active();
     g.writing = writer->IsWriting();
     g.canBeSkipped = writer->CanBeSkipped;
     if (InputManager* im = InputManager::Instance()) {

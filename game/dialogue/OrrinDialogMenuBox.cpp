@@ -9,10 +9,12 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiSystem.h"
 #include "game/controls/InputManager.h"
+#include "game/core/GameContext.h"
 #include "game/core/GlobalFlowchart.h"
 #include "game/core/KeptRoutineRunner.h"
-#include "game/core/SceneFlowHooks.h"
+#include "game/core/SceneLoad.h"
 #include "game/core/VelmoMainManager.h"
+#include "game/core/services/AudioService.h"
 #include "game/dialogue/DialogBox.h"
 
 namespace velmo {
@@ -125,17 +127,16 @@ Routine OrrinDialogMenuBox::AnimateIn() {
 }
 
 void OrrinDialogMenuBox::Update() {
-    auto& hooks = VelmoMainManager::GetHooks();
-    bool loading = hooks.sceneLoading && hooks.sceneLoading();
+    const bool loading = SceneLoad::Instance() && SceneLoad::Instance()->IsLoading();
     InputManager* im = InputManager::Instance();
     if (im && !loading && !VelmoMainManager::NeedToPauseGame() && !inTransition && NumOption() > 0) {
         if (im->CheckIfInputLeftWasPressed()) {
             indexSelected = indexSelected == 0 ? NumOption() - 1 : indexSelected - 1;
-            SceneFlowHooks::PlayOneShot(SCROLL_SOUND);
+            if (auto* audio = Service<AudioService>("'OrrinDialogMenuBox'")) audio->PlayOneShot(SCROLL_SOUND);
             Refresh();
         } else if (im->CheckIfInputRightWasPressed()) {
             indexSelected = indexSelected + 1 >= NumOption() ? 0 : indexSelected + 1;
-            SceneFlowHooks::PlayOneShot(SCROLL_SOUND);
+            if (auto* audio = Service<AudioService>("'OrrinDialogMenuBox'")) audio->PlayOneShot(SCROLL_SOUND);
             Refresh();
         } else if (im->CheckIfInputConfirmWasPressed()) {
             im->UseConfirmPress();

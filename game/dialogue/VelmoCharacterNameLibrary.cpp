@@ -1,11 +1,14 @@
 #include "game/dialogue/VelmoCharacterNameLibrary.h"
 
+#include "game/core/GameContext.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 
 namespace velmo {
 
 VelmoCharacterNameLibrary* VelmoCharacterNameLibrary::Instance() {
+    auto& instance = GameState<Loaded>().instance;
     if (!instance) {
         std::string error;
         instance = std::dynamic_pointer_cast<VelmoCharacterNameLibrary>(

@@ -24,10 +24,12 @@ public:
     // Null when the content has no library.
     static VelmoCharacterNameLibrary* Instance();
     std::shared_ptr<VelmoCharacterName> GetMainCharacter(int charSay) const;
-    static void ResetStatics() { instance.reset(); }
 
 private:
-    static inline std::shared_ptr<VelmoCharacterNameLibrary> instance;
+    // One run's loaded library.
+    struct Loaded {
+        std::shared_ptr<VelmoCharacterNameLibrary> instance;
+    };
 };
 
 } // namespace velmo

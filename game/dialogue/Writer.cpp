@@ -2,8 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/TextLabel.h"
+#include "game/core/GameContext.h"
 #include "game/core/MirelMessage.h"
-#include "game/core/SceneFlowHooks.h"
+#include "game/core/services/AudioService.h"
 #include "game/dialogue/TextTagParser.h"
 #include "game/dialogue/WriterPause.h"
 
@@ -27,7 +28,8 @@ void Writer::Write(const std::string& content, bool clear, bool waitForInput, bo
     }
     TextLabel* label = targetText.Get();
     if (!label) return;
-    if (!audioClip.empty()) SceneFlowHooks::PlayOneShot(audioClip);
+    if (!audioClip.empty())
+        if (auto* audio = Service<AudioService>("'Writer'")) audio->PlayOneShot(audioClip);
     CanBeSkipped = waitForInput;
     std::string text = content;
     if (waitForInput) text += "{wi}";
@@ -227,7 +229,8 @@ Routine Writer::ProcessTokens(std::vector<TextTagToken> tokens, uint64_t line) {
             break;
         case T::Audio:
         case T::AudioLoop:
-            SceneFlowHooks::PlayOneShot(param(0));
+            if (auto* audio = Service<AudioService>("'Writer'"); audio && !param(0).empty())
+                audio->PlayOneShot(param(0));
             break;
         default:
             break; // voice-over, punches, flash, audio pause/stop: nothing to drive here yet

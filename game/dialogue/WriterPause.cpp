@@ -1,12 +1,19 @@
 #include "game/dialogue/WriterPause.h"
 
+#include "game/core/GameContext.h"
+
 #include <algorithm>
 
 namespace velmo {
 
+namespace {
+struct Paused {
+    std::vector<Ref<Object>> owners;
+};
+} // namespace
+
 std::vector<Ref<Object>>& WriterPause::Owners() {
-    static std::vector<Ref<Object>> owners;
-    return owners;
+    return GameState<Paused>().owners;
 }
 
 void WriterPause::Prune() {

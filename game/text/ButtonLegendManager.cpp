@@ -4,20 +4,20 @@
 #include "engine/core/Resources.h"
 #include "engine/input/InputBinding.h"
 #include "engine/ui/TextSettings.h"
+#include "game/core/GameContext.h"
 
 namespace velmo {
 
 namespace {
-std::unique_ptr<ButtonLegendManager> instance;
-}
+struct Holder {
+    std::unique_ptr<ButtonLegendManager> instance;
+};
+} // namespace
 
 ButtonLegendManager& ButtonLegendManager::Instance() {
+    auto& instance = GameState<Holder>().instance;
     if (!instance) instance.reset(new ButtonLegendManager());
     return *instance;
-}
-
-void ButtonLegendManager::ResetInstance() {
-    instance.reset();
 }
 
 ButtonLegendManager::ButtonLegendManager() {

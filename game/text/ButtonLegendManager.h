@@ -18,7 +18,6 @@ public:
     static constexpr const char* ICON_RESOURCE_PATH = "ControlUI";
 
     static ButtonLegendManager& Instance();
-    static void ResetInstance();
 
     std::vector<std::string> keyCodeLookupTexts;
     std::shared_ptr<ButtonLegendLibrary> library;

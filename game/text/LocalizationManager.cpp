@@ -1,5 +1,8 @@
 #include "game/text/LocalizationManager.h"
 
+#include "game/core/GameContext.h"
+#include "game/text/LocalizedText.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -13,29 +16,19 @@
 
 namespace velmo {
 
-std::function<void()>& LocalizationManager::UpdateAllTextsHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
-void LocalizationManager::ResetStatics() {
-    languageSource.reset();
-    library.reset();
-    hasInitizialized = false;
-    activeLanguage.clear();
-    activeLanguageIndex = 0;
-    quorlLocLanguageIndex = -1;
-    isDownloadingLanguage = false;
+LocalizationManager::RunState& LocalizationManager::Run() {
+    return GameState<RunState>();
 }
 
 void LocalizationManager::Init() {
     auto& res = Engine::Get().GetResources();
-    languageSource = res.Load<LanguageSource>(MirelSource);
-    library = res.Load<LocalizationManagerLibrary>(LIBRARY_RESOURCE_PATH);
-    if (!languageSource) Log::Warning("No text source '{}': texts show their terms", MirelSource);
-    if (!library) Log::Warning("No language list '{}'", LIBRARY_RESOURCE_PATH);
-    if (auto* sys = LocalizationSystem::Current(); sys && languageSource) sys->SetSource(languageSource);
-    hasInitizialized = true;
+    Run().languageSource = res.Load<LanguageSource>(MirelSource);
+    Run().library = res.Load<LocalizationManagerLibrary>(LIBRARY_RESOURCE_PATH);
+    if (!Run().languageSource) Log::Warning("No text source '{}': texts show their terms", MirelSource);
+    if (!Run().library) Log::Warning("No language list '{}'", LIBRARY_RESOURCE_PATH);
+    if (auto* sys = LocalizationSystem::Current(); sys && Run().languageSource)
+        sys->SetSource(Run().languageSource);
+    Run().hasInitizialized = true;
 }
 
 void LocalizationManager::StartDownloadingLanguage() {
@@ -51,49 +44,49 @@ void LocalizationManager::StartDownloadingLanguage() {
     Log::Info("{} > {} DOWNLOAD NEW LOCALIZATION", app, storedText);
     LocalizationSystem* sys = LocalizationSystem::Current();
     if (!sys) return;
-    isDownloadingLanguage = true;
+    Run().isDownloadingLanguage = true;
     // The layer answers exactly once on a later frame, even when the download cannot start.
     sys->StartOnlineImport([](const OnlineImportResult&) {
-        isDownloadingLanguage = false;
+        Run().isDownloadingLanguage = false;
         Log::Info("Download finished");
         if (auto* s = LocalizationSystem::Current()) s->LocalizeAll(true);
     });
 }
 
 void LocalizationManager::SetActiveLanguage(const std::string& code) {
-    SetActiveLanguage(library && !code.empty() ? library->GetLanguageIndex(code) : 0);
+    SetActiveLanguage(Run().library && !code.empty() ? Run().library->GetLanguageIndex(code) : 0);
 }
 
 void LocalizationManager::SetActiveLanguage(int index) {
-    const int count = library ? static_cast<int>(library->languageDataList.size()) : 0;
+    const int count = Run().library ? static_cast<int>(Run().library->languageDataList.size()) : 0;
     if (count == 0) {
         Log::Warning("SetActiveLanguage: no languages are listed");
         return;
     }
     if (index < 0 || index >= count) index = 0;
-    activeLanguageIndex = index;
-    activeLanguage = library->languageDataList[index].code;
-    quorlLocLanguageIndex =
-        languageSource ? languageSource->GetLanguageIndex(activeLanguage, true, true) : -1;
-    Log::Info("SetActiveLanguage{}_{}", index, activeLanguage);
-    if (auto* sys = LocalizationSystem::Current(); sys && languageSource)
-        sys->SetCurrentLanguage(activeLanguage);
-    if (auto& update = UpdateAllTextsHook()) update();
+    Run().activeLanguageIndex = index;
+    Run().activeLanguage = Run().library->languageDataList[index].code;
+    Run().quorlLocLanguageIndex =
+        Run().languageSource ? Run().languageSource->GetLanguageIndex(Run().activeLanguage, true, true) : -1;
+    Log::Info("SetActiveLanguage{}_{}", index, Run().activeLanguage);
+    if (auto* sys = LocalizationSystem::Current(); sys && Run().languageSource)
+        sys->SetCurrentLanguage(Run().activeLanguage);
+    LocalizedText::UpdateAll();
     ApplyLanguageToFlowcharts();
-    VelmoSaveManager::Instance().mainData.activeLanguage = activeLanguage;
+    VelmoSaveManager::Instance().mainData.activeLanguage = Run().activeLanguage;
 }
 
 const LocalizationLanguageData* LocalizationManager::GetActiveLanguageData() {
-    if (!library || activeLanguageIndex < 0 ||
-        activeLanguageIndex >= static_cast<int>(library->languageDataList.size()))
+    if (!Run().library || Run().activeLanguageIndex < 0 ||
+        Run().activeLanguageIndex >= static_cast<int>(Run().library->languageDataList.size()))
         return nullptr;
-    return &library->languageDataList[activeLanguageIndex];
+    return &Run().library->languageDataList[Run().activeLanguageIndex];
 }
 
 std::string LocalizationManager::GetLocalizedValue(const std::string& term) {
     std::string out;
-    if (hasInitizialized && languageSource && quorlLocLanguageIndex >= 0 &&
-        languageSource->TryGetTranslation(term, quorlLocLanguageIndex, out))
+    if (Run().hasInitizialized && Run().languageSource && Run().quorlLocLanguageIndex >= 0 &&
+        Run().languageSource->TryGetTranslation(term, Run().quorlLocLanguageIndex, out))
         return out;
     return term;
 }
@@ -133,15 +126,16 @@ std::string LocalizationManager::GetQuorlLocID(const Flowchart& fc) {
 
 void LocalizationManager::ApplyLanguageToFlowcharts() {
     FlowRuntime* rt = FlowRuntime::TryGet();
-    if (!rt || !languageSource) return;
+    if (!rt || !Run().languageSource) return;
     for (Flowchart* fc : rt->FindAllFlowcharts(true)) {
         // Authored texts first, so a language without a line shows the authored one, not the last language's.
         fc->RestoreStandardTexts();
         const std::string category = GetQuorlLocID(*fc);
-        for (const std::string& term : languageSource->GetTermsList(category)) {
+        for (const std::string& term : Run().languageSource->GetTermsList(category)) {
             std::string text;
-            if (quorlLocLanguageIndex < 0 ||
-                !languageSource->TryGetTranslation(term, quorlLocLanguageIndex, text) || text.empty())
+            if (Run().quorlLocLanguageIndex < 0 ||
+                !Run().languageSource->TryGetTranslation(term, Run().quorlLocLanguageIndex, text) ||
+                text.empty())
                 continue;
             // Each flowchart only takes lines of its own category: two flowcharts with one id keep theirs.
             fc->SetLocalizedText(term.substr(category.size() + 1), text);

@@ -4,7 +4,6 @@
 #include "game/text/LocalizationKey.h"
 #include "game/text/LocalizationManagerLibrary.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,18 +22,18 @@ public:
     static constexpr const char* MirelSource = "QuorlLanguages";
 
     static void Init();
-    static bool HasInitizialized() { return hasInitizialized; }
+    static bool HasInitizialized() { return Run().hasInitizialized; }
     static void StartDownloadingLanguage();
-    static bool IsDownloadingLanguage() { return isDownloadingLanguage; }
+    static bool IsDownloadingLanguage() { return Run().isDownloadingLanguage; }
 
     // Unknown or empty codes select index 0.
     static void SetActiveLanguage(const std::string& code);
     // Index outside the list (negative, too large) selects 0; an empty list selects nothing.
     static void SetActiveLanguage(int index);
-    static const std::string& ActiveLanguage() { return activeLanguage; }
-    static int ActiveLanguageIndex() { return activeLanguageIndex; }
-    static int QuorlLocLanguageIndex() { return quorlLocLanguageIndex; }
-    static LocalizationManagerLibrary* Library() { return library.get(); }
+    static const std::string& ActiveLanguage() { return Run().activeLanguage; }
+    static int ActiveLanguageIndex() { return Run().activeLanguageIndex; }
+    static int QuorlLocLanguageIndex() { return Run().quorlLocLanguageIndex; }
+    static LocalizationManagerLibrary* Library() { return Run().library.get(); }
     static const LocalizationLanguageData* GetActiveLanguageData();
 
     // The text of a full term in the active language; the term itself when there is none.
@@ -54,17 +53,19 @@ public:
     static void ApplyLanguageToFlowcharts();
 
     // Re-renders every localised text on screen (filled by the text components).
-    static std::function<void()>& UpdateAllTextsHook();
-    static void ResetStatics();
 
 private:
-    static inline std::shared_ptr<LanguageSource> languageSource;
-    static inline std::shared_ptr<LocalizationManagerLibrary> library;
-    static inline bool hasInitizialized = false;
-    static inline std::string activeLanguage;
-    static inline int activeLanguageIndex = 0;
-    static inline int quorlLocLanguageIndex = -1;
-    static inline bool isDownloadingLanguage = false;
+    // One run's: the text source, the library, the language chosen and the online update.
+    struct RunState {
+        std::shared_ptr<LanguageSource> languageSource;
+        std::shared_ptr<LocalizationManagerLibrary> library;
+        bool hasInitizialized = false;
+        std::string activeLanguage;
+        int activeLanguageIndex = 0;
+        int quorlLocLanguageIndex = -1;
+        bool isDownloadingLanguage = false;
+    };
+    static RunState& Run();
 };
 
 } // namespace velmo

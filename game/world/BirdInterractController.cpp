@@ -3,12 +3,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/OperationRegistry.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/world/WorldHooks.h"
+#include "game/core/GameContext.h"
+#include "game/core/services/WeatherService.h"
 
 namespace velmo {
 
 void BirdInterractController::OnEnable() {
-    if (WorldHooks::WeatherLevel() != 0) gameObject()->SetActive(false);
+    auto* weather = Service<WeatherService>("'BirdInterractController'");
+    if (weather && weather->Level() != 0) gameObject()->SetActive(false);
 }
 
 void BirdInterractController::Interact() {

@@ -1,10 +1,11 @@
 #include "game/world/CharacterInteract.h"
 
+#include "game/core/GameContext.h"
 #include "game/core/VelmoMainManager.h"
+#include "game/core/services/DebugPanelService.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/InteractionBalloon.h"
 #include "game/world/PlayerController.h"
-#include "game/world/WorldHooks.h"
 
 #include <algorithm>
 
@@ -47,7 +48,8 @@ void CharacterInteract::UpdateInteraction() {
         list = {};
     else if (toInteract_.Get())
         clearInteract();
-    if (!WorldHooks::DebugPanelActive()) CheckInteractButton();
+    auto* debugPanel = FindService<DebugPanelService>();
+    if (!debugPanel || !debugPanel->Active()) CheckInteractButton();
 }
 
 void CharacterInteract::CheckInteractButton() {

@@ -1,11 +1,12 @@
 #pragma once
+#include "game/core/FollowerType.h"
 
 namespace velmo {
 
 // The characters that follow the player.
 class FollowerManager {
 public:
-    enum class FollowerType { Admiral = 0, Lulu = 1, Marin = 2, Zuzu = 3, None = 4 };
+    using FollowerType = velmo::FollowerType;
 };
 
 } // namespace velmo

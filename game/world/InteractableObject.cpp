@@ -3,9 +3,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/controls/InputManager.h"
+#include "game/core/GameContext.h"
 #include "game/world/CharacterInteract.h"
 #include "game/world/PlayerController.h"
-#include "game/world/WorldHooks.h"
+#include "game/world/services/DialogAnchorService.h"
 
 namespace velmo {
 
@@ -117,8 +118,10 @@ void InteractableObject::ShowIcon() {
 
 Vec3 InteractableObject::GetSignPosition(bool worldPos) {
     Vec3 anchor;
-    if (getSignPositionFromDialogPosition && spriteRenderer &&
-        WorldHooks::DialogAnchorPoint(*this, worldPos, anchor))
+    if (getSignPositionFromDialogPosition && spriteRenderer && [&] {
+            auto* anchors = FindService<DialogAnchorService>();
+            return anchors && anchors->AnchorPoint(*gameObject(), worldPos, anchor);
+        }())
         return Vec3{anchor.x, anchor.y, 0};
     Vec3 offset{signPosition.x, signPosition.y, 0};
     if (!worldPos) return offset;

@@ -5,7 +5,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/controls/InputKeyType.h"
+#include "game/core/InputKeyType.h"
 #include "game/world/InteractionBalloon.h"
 
 #include <string>

@@ -2,10 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/GameContext.h"
 #include "game/core/MapNodeCanvas.h"
 #include "game/core/MirelMessage.h"
 #include "game/world/PlayerController.h"
-#include "game/world/WorldHooks.h"
+#include "game/world/services/GateTravelService.h"
 
 namespace velmo {
 
@@ -50,7 +51,7 @@ void InteractableObject_MoveScene::Interact() {
     request.isDirectLeft = GetDirection(setDirection);
     request.loadSceneMode = loadSceneMode == 1 ? LoadSceneMode::Additive : LoadSceneMode::Single;
     request.autoSave = true;
-    WorldHooks::MoveSceneUsingGate(request);
+    if (auto* travel = Service<GateTravelService>("'InteractableObject_MoveScene'")) travel->Travel(request);
 }
 
 void InteractableObject_MoveScene::ShowIcon() {

@@ -1,6 +1,6 @@
 #pragma once
+#include "game/core/InteractionOptionType.h"
 #include "game/world/InteractableObject.h"
-#include "game/world/InteractionOptionType.h"
 
 #include <vector>
 

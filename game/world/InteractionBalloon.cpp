@@ -1,4 +1,5 @@
 #include "game/world/InteractionBalloon.h"
+#include "game/core/GameContext.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -14,8 +15,9 @@ InteractionBalloon* InteractionBalloon::Instance() {
     Engine& engine = Engine::Get();
     std::shared_ptr<Template> tmpl = engine.GetResources().LoadTemplate(RESOURCE_PATH);
     if (!tmpl) {
-        if (!missingLogged_) Log::Error("No hint balloon: the resource '{}' is missing", RESOURCE_PATH);
-        missingLogged_ = true;
+        bool& logged = GameState<MissingLogged>().value;
+        if (!logged) Log::Error("No hint balloon: the resource '{}' is missing", RESOURCE_PATH);
+        logged = true;
         return nullptr;
     }
     GameObject* go = engine.Scenes().Instantiate(*tmpl);

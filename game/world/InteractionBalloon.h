@@ -47,7 +47,10 @@ protected:
 
 private:
     static inline Ref<InteractionBalloon> instance_;
-    static inline bool missingLogged_ = false;
+    // Said once per run.
+    struct MissingLogged {
+        bool value = false;
+    };
     bool shownOnce_ = false;
 };
 

@@ -1,19 +1,12 @@
 #pragma once
+#include "game/core/NavigatorType.h"
 
 namespace velmo {
 
 // The navigator characters that guide the player from room to room.
 class NavigatorManager {
 public:
-    enum class NavigatorType {
-        Bosque = 0,
-        Zizo = 1,
-        Admiral = 2,
-        Lulu = 3,
-        Marin = 4,
-        Verevuv = 5,
-        None = 6
-    };
+    using NavigatorType = velmo::NavigatorType;
 };
 
 } // namespace velmo

@@ -6,20 +6,27 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/controls/InputManager.h"
+#include "game/core/GameContext.h"
+#include "game/core/GlobalFlowchart.h"
+#include "game/core/PlayerSprites.h"
+#include "game/core/SceneLoad.h"
 #include "game/core/VelmoMainManager.h"
+#include "game/core/services/AudioService.h"
+#include "game/core/services/InteractionMenuService.h"
+#include "game/core/services/WeatherService.h"
 #include "game/world/AnimationEventZuzu.h"
 #include "game/world/CharacterInteract.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/InteractionBalloon.h"
 #include "game/world/PlayerAutomatedController.h"
 #include "game/world/PlayerCollider.h"
-#include "game/world/WorldHooks.h"
 
 #include <algorithm>
 
@@ -59,9 +66,7 @@ void PlayerController::Awake() {
             if (PlayerController* p = self.Get()) p->OnAnimationEnd(state);
         });
     }
-    VelmoMainManager::GetHooks().setPlayerControl = [self](bool enable) {
-        if (PlayerController* p = self.Get()) p->SetControllable(enable, true);
-    };
+    RegisterService<PlayerService>(*this);
 }
 
 void PlayerController::OnDestroy() {
@@ -69,7 +74,7 @@ void PlayerController::OnDestroy() {
     if (Animator* a = anim_.Get()) a->RemoveEndListener(endListener_);
     if (instance_.Get() == this) {
         instance_.Reset();
-        VelmoMainManager::GetHooks().setPlayerControl = nullptr;
+        UnregisterService<PlayerService>(*this);
     }
     KeptSingleton<PlayerController>::Release(this);
 }
@@ -96,8 +101,34 @@ bool PlayerController::Automated() const {
 }
 
 bool PlayerController::InteractionMenuOpen() const {
-    auto& f = VelmoMainManager::GetHooks().interactionMenuOpen;
-    return f && f();
+    auto* wheel = FindService<InteractionMenuService>();
+    return wheel && wheel->IsOpen();
+}
+
+bool PlayerController::FacingLeft() const {
+    return PlayerSprites::FacingLeft(*gameObject());
+}
+
+void PlayerController::SetFacingLeft(bool left) {
+    PlayerSprites::SetFacingLeft(*gameObject(), left);
+}
+
+void PlayerController::SetVisible(bool visible) {
+    if (SpriteRenderer* sr = sr_.Get()) sr->SetEnabled(visible);
+}
+
+void PlayerController::SetColliderEnabled(bool enabled) {
+    for (Collider* c : gameObject()->GetComponents<Collider>())
+        c->SetEnabled(enabled);
+}
+
+void PlayerController::ClearInteraction() {
+    if (CharacterInteract* ci = charInteract_.Get()) ci->HideIcon();
+}
+
+void PlayerController::PlaceAt(Vec3 position, bool facingLeft) {
+    transform().SetPosition(position);
+    if (SpriteRenderer* sr = sr_.Get()) sr->flipX = facingLeft;
 }
 
 PlayerController::Direction PlayerController::CurrentDirection() const {
@@ -178,8 +209,8 @@ void PlayerController::OpenInteractionMenu(InteractableObject& obj,
                                            const std::vector<InteractionOptionType>& options,
                                            bool enableCancel, Vec2 offsetPosition, bool changeState) {
     const Vec3 p = transform().Position();
-    WorldHooks::OpenInteractionMenu(obj, options, enableCancel,
-                                    Vec3{p.x + offsetPosition.x, p.y + offsetPosition.y, p.z});
+    if (auto* wheel = Service<InteractionMenuService>("'PlayerController.OpenInteractionMenu'"))
+        wheel->Open(obj, options, enableCancel, Vec3{p.x + offsetPosition.x, p.y + offsetPosition.y, p.z});
     if (changeState) SetFacingToInteractTo(obj);
     if (CharacterInteract* ci = charInteract_.Get()) ci->HideIcon();
 }
@@ -231,8 +262,7 @@ void PlayerController::FixedUpdate() {
 void PlayerController::Update() {
     if (duplicate_) return;
     const float dt = Time::deltaTime;
-    auto& loading = VelmoMainManager::GetHooks().sceneLoading;
-    const bool sceneLoading = loading && loading();
+    const bool sceneLoading = SceneLoad::Instance() && SceneLoad::Instance()->IsLoading();
     if (!sceneLoading && !VelmoMainManager::NeedToPauseGame() && isControllable && !Automated()) {
         ReadKeys(dt);
         RunState(dt);
@@ -413,8 +443,9 @@ void PlayerController::OnAnimationEnd(const std::string& animatorState) {
 
 int PlayerController::PickIdleVariant() {
     std::vector<int> candidates;
-    auto& globalBool = VelmoMainManager::GetHooks().globalBool;
-    if (globalBool && globalBool(MAGIC_BOOK_VARIABLE)) candidates.push_back(0);
+    GlobalFlowchart* g = GlobalFlowchart::Existing();
+    Variable* book = g ? g->GetVariable(MAGIC_BOOK_VARIABLE) : nullptr;
+    if (book && book->GetBool()) candidates.push_back(0);
     for (int i = 1; i < static_cast<int>(AnimationName::IDLE_VARIANTS.size()); ++i)
         if (i != lastIdleVariantIndex) candidates.push_back(i);
     const int pick = candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
@@ -429,8 +460,9 @@ void PlayerController::PlayIdleVariant() {
 // Particles and sounds -----------------------------------------------------------------------------------
 
 const RunParticle& PlayerController::CurrentParticle() const {
-    const int weather = WorldHooks::WeatherLevel();
-    const bool rain = WorldHooks::WeatherShown() && (weather == 1 || weather == 2);
+    auto* w = Service<WeatherService>("'PlayerController'");
+    const int weather = w ? w->Level() : 0;
+    const bool rain = w && w->Shown() && (weather == 1 || weather == 2);
     return currentSurface == Surface::SurfaceType::Water || rain ? waterParticle : dustParticle;
 }
 
@@ -455,11 +487,12 @@ void PlayerController::stepSound() {
     step.surface = surfaceSoundParameter;
     step.onRun = state_ == CharacterState::Run || state_ == CharacterState::RunTurn ? 1.0f : 0.0f;
     step.position = Vec3{p.x, p.y - transform().LossyScale().y, p.z};
-    WorldHooks::PlayFootstep(step);
+    if (auto* audio = Service<AudioService>("'PlayerController.stepSound'")) audio->PlayFootstep(step);
 }
 
 void PlayerController::PlaySwishSFX() {
-    WorldHooks::PlayOneShot(wandSwishSFX);
+    if (auto* audio = Service<AudioService>("'PlayerController.PlaySwishSFX'"))
+        audio->PlayOneShot(wandSwishSFX);
 }
 
 void PlayerController::OnTriggerStay(Collider& other) {

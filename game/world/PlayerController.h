@@ -6,8 +6,9 @@
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Material.h"
+#include "game/core/InteractionOptionType.h"
+#include "game/core/services/PlayerService.h"
 #include "game/world/AnimationStateZuzu.h"
-#include "game/world/InteractionOptionType.h"
 #include "game/world/PlayerCollider.h"
 #include "game/world/RunParticle.h"
 #include "game/world/Surface.h"
@@ -33,7 +34,7 @@ class Transform;
 // state machine on the side-scrolling line, moves its rigid body, plays the matching animator states,
 // emits run particles and footsteps by ground surface, and switches between Zuzu and Zizo. Other
 // subsystems reach it through Instance() and the operations below.
-class PlayerController : public Component {
+class PlayerController : public Component, public PlayerService {
 public:
     enum class CharacterState { Idle = 0, Walk = 1, WalkTurn = 2, Run = 3, RunTurn = 4, Brake = 5 };
     enum class Direction { Left = 0, Right = 1 };
@@ -119,12 +120,12 @@ public:
     static PlayerController* Instance() { return instance_.Get(); }
 
     // Control.
-    void SetControllable(bool controllable, bool changeState = true);
+    void SetControllable(bool controllable, bool changeState = true) override;
     void toggleControllable() { SetControllable(!isControllable, true); }
     bool getControllable() const { return isControllable; }
     // Back to the state a scene change expects: both sides enabled, the normal material, no tweens on the
     // player, Zuzu.
-    void ResetPlayer();
+    void ResetPlayer() override;
     void SetActive(bool active);
 
     CharacterState State() const { return state_; }
@@ -178,6 +179,16 @@ public:
 
     void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }
     void OnTriggerStay(Collider& other) override;
+
+    // The player as the rest of the game reaches it.
+    GameObject* Object() override { return gameObject(); }
+    bool Controllable() const override { return isControllable; }
+    bool FacingLeft() const override;
+    void SetFacingLeft(bool left) override;
+    void SetVisible(bool visible) override;
+    void SetColliderEnabled(bool enabled) override;
+    void ClearInteraction() override;
+    void PlaceAt(Vec3 position, bool facingLeft) override;
 
 protected:
     void Awake() override;

@@ -5,8 +5,8 @@
 namespace velmo {
 
 void DisableMapInfoToChangeAudio::OnEnter() {
-    if (disableBGM) MapInfo::CAN_CHANGE_BGM = false;
-    if (disableAmbience) MapInfo::CAN_CHANGE_AMBIENCE = false;
+    if (disableBGM) MapInfo::CanChangeBgm() = false;
+    if (disableAmbience) MapInfo::CanChangeAmbience() = false;
     Continue();
 }
 

@@ -21,14 +21,14 @@ void MirelTonvekPlay::OnEnter() {
             else
                 audio->PlayBGM(eventSound, volume);
         }
-        MapInfo::CAN_CHANGE_BGM = false;
+        MapInfo::CanChangeBgm() = false;
         break;
     case SoundType::SFX:
         if (audio) audio->PlaySFX(eventSound, volume);
         break;
     case SoundType::ambience:
         if (audio) audio->PlayAmbience(eventSound, volume);
-        MapInfo::CAN_CHANGE_AMBIENCE = false;
+        MapInfo::CanChangeAmbience() = false;
         break;
     }
     Continue();

@@ -32,7 +32,7 @@ Routine Swap(std::string current, std::string target, Continuation done, bool* s
 
 void MirelFarwild::OnEnter() {
     auto& scenes = Engine::Get().Scenes();
-    if (swapping_ || SceneLoad::AnyChangeRunning()) {
+    if (SwappingFlag() || SceneLoad::AnyChangeRunning()) {
         Log::Warning("{}: refused while a scene change or another swap runs", Where());
         Continue();
         return;
@@ -40,8 +40,8 @@ void MirelFarwild::OnEnter() {
     Scene* active = scenes.GetActiveScene();
     currentScene = active ? active->Name() : std::string();
     const std::string target = isEnteringFarwild ? farwildArea : scene;
-    swapping_ = true;
-    KeptRoutineRunner::Run(Swap(currentScene, target, MakeContinuation(), &swapping_));
+    SwappingFlag() = true;
+    KeptRoutineRunner::Run(Swap(currentScene, target, MakeContinuation(), &SwappingFlag()));
 }
 
 } // namespace velmo

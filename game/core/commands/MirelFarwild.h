@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/flow/Command.h"
+#include "game/core/GameContext.h"
 
 #include <string>
 
@@ -24,14 +25,17 @@ public:
     std::string GetSummary() const override {
         return isEnteringFarwild ? "Farwild Mode" : "Return to " + scene;
     }
-    static bool Swapping() { return swapping_; }
-    static void ResetStatics() { swapping_ = false; }
+    static bool Swapping() { return SwappingFlag(); }
 
 protected:
     void OnEnter() override;
 
 private:
-    static inline bool swapping_ = false;
+    // One run's: a mode-scene swap is under way.
+    struct RunFlag {
+        bool value = false;
+    };
+    static bool& SwappingFlag() { return GameState<RunFlag>().value; }
 };
 
 } // namespace velmo

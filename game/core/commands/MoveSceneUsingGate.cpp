@@ -1,9 +1,10 @@
 #include "game/core/commands/MoveSceneUsingGate.h"
 
 #include "engine/core/Log.h"
+#include "game/core/GameContext.h"
 #include "game/core/Gate.h"
-#include "game/core/SceneFlowHooks.h"
 #include "game/core/SceneLoad.h"
+#include "game/core/services/PlayerService.h"
 
 namespace velmo {
 
@@ -15,7 +16,8 @@ bool MoveSceneUsingGate::Travel(const Gate& g) {
     SceneLoadSetting s;
     s.targetType = TargetSceneToMoveType::Gate;
     s.moveToGate = g.targetGateReferenceToMove;
-    s.isDirectLeft = Gate::ArrivalFacingLeft(g.setDirection, SceneFlowHooks::PlayerFacingLeft());
+    auto* player = Service<PlayerService>("'MoveSceneUsingGate'");
+    s.isDirectLeft = Gate::ArrivalFacingLeft(g.setDirection, player && player->FacingLeft());
     s.fadeType = SceneLoadFadeType::Eye;
     return SceneLoad::MoveScene(s, true);
 }

@@ -6,6 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "game/core/GameContext.h"
+#include "game/core/services/CompanionService.h"
+#include "game/core/services/PlayerService.h"
 
 namespace velmo {
 
@@ -23,18 +26,13 @@ float Coordinate(Vec3 v, PositionPlane p) {
 }
 } // namespace
 
-std::function<GameObject*()>& PositionActors::FollowerHook() {
-    static std::function<GameObject*()> hook;
-    return hook;
-}
-
-std::function<GameObject*()>& PositionActors::NavigatorHook() {
-    static std::function<GameObject*()> hook;
-    return hook;
+namespace {
+constexpr const char* CALLER = "'PositionIf'";
 }
 
 GameObject* PositionActors::Player() {
-    return Engine::Get().Scenes().FindWithTag("Player");
+    auto* p = Service<PlayerService>(CALLER);
+    return p ? p->Object() : nullptr;
 }
 
 GameObject* PositionActors::MainCamera() {
@@ -49,9 +47,11 @@ GameObject* PositionActors::Find(PositionTargetObject target, GameObject* object
     case PositionTargetObject::Player:
         return Player();
     case PositionTargetObject::Follower:
-        return FollowerHook() ? FollowerHook()() : nullptr;
+        if (auto* c = Service<CompanionService>(CALLER)) return c->FollowerObject();
+        return nullptr;
     case PositionTargetObject::Navigator:
-        return NavigatorHook() ? NavigatorHook()() : nullptr;
+        if (auto* c = Service<CompanionService>(CALLER)) return c->NavigatorObject();
+        return nullptr;
     case PositionTargetObject::Camera:
         return MainCamera();
     }

@@ -43,14 +43,12 @@ template <> struct EnumInfo<ComparedPositionType> {
         {ComparedPositionType::relativeToCamera, "relativeToCamera"}};
 };
 
-// The actors behind PositionTargetObject, shared with SetVariableFromPosition. Follower and navigator come
-// from their managers through hooks; a missing one is no actor.
+// The actors behind PositionTargetObject, shared with SetVariableFromPosition. Player, follower and
+// navigator come from their services; a missing one is no actor.
 struct PositionActors {
     static GameObject* Find(PositionTargetObject target, GameObject* objectTarget);
     static GameObject* Player();
     static GameObject* MainCamera();
-    static std::function<GameObject*()>& FollowerHook();
-    static std::function<GameObject*()>& NavigatorHook();
 };
 
 // Compares one coordinate of an actor's position with a reference point.

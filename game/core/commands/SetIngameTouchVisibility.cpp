@@ -1,11 +1,12 @@
 #include "game/core/commands/SetIngameTouchVisibility.h"
 
-#include "game/core/SceneFlowHooks.h"
+#include "game/core/GameContext.h"
+#include "game/core/services/TouchOverlayService.h"
 
 namespace velmo {
 
 void SetIngameTouchVisibility::OnEnter() {
-    SceneFlowHooks::Call(SceneFlowHooks::Get().setTouchOverlayVisible, visible);
+    if (auto* touch = Service<TouchOverlayService>(CommandCaller(*this))) touch->SetVisible(visible);
     Continue();
 }
 

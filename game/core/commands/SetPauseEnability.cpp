@@ -1,11 +1,12 @@
 #include "game/core/commands/SetPauseEnability.h"
 
-#include "game/core/SceneFlowHooks.h"
+#include "game/core/GameContext.h"
+#include "game/core/services/PauseMenuService.h"
 
 namespace velmo {
 
 void SetPauseEnability::OnEnter() {
-    SceneFlowHooks::Call(SceneFlowHooks::Get().setPauseMenuEnableToOpen, enable);
+    if (auto* pause = Service<PauseMenuService>(CommandCaller(*this))) pause->SetEnableToOpen(enable);
     Continue();
 }
 

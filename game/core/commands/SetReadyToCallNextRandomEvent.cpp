@@ -2,7 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/core/SceneFlowHooks.h"
+#include "game/core/GameContext.h"
+#include "game/core/services/RandomEventService.h"
 
 #include <sstream>
 
@@ -16,14 +17,14 @@ std::string SetReadyToCallNextRandomEvent::GetSummary() const {
 }
 
 void SetReadyToCallNextRandomEvent::OnEnter() {
-    auto& hooks = SceneFlowHooks::Get();
+    auto* events = Service<RandomEventService>(CommandCaller(*this));
     GameObject* runner = randomEventManager.Get() ? randomEventManager.Get() : gameObject();
-    auto own = runner && hooks.randomEventRange ? hooks.randomEventRange(*runner) : std::nullopt;
+    auto own = runner && events ? events->Range(*runner) : std::nullopt;
     if (!own) {
         Log::Error("{}: no random-event runner on '{}'", Where(), runner ? runner->name : std::string("?"));
     } else {
         auto [lo, hi] = overrideWaitTimer ? std::make_pair(minWaitTimer, maxWaitTimer) : *own;
-        SceneFlowHooks::Call(hooks.setRandomEventWait, *runner, Random::Range(lo, hi));
+        events->SetWait(*runner, Random::Range(lo, hi));
     }
     Continue();
 }

@@ -1,11 +1,12 @@
 #include "game/core/commands/SetWeatherManager.h"
 
-#include "game/core/SceneFlowHooks.h"
+#include "game/core/GameContext.h"
+#include "game/core/services/WeatherService.h"
 
 namespace velmo {
 
 void SetWeatherManager::OnEnter() {
-    SceneFlowHooks::Call(SceneFlowHooks::Get().setWeatherActive, active);
+    if (auto* weather = Service<WeatherService>(CommandCaller(*this))) weather->SetActive(active);
     Continue();
 }
 

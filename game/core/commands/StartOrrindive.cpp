@@ -1,12 +1,13 @@
 #include "game/core/commands/StartOrrindive.h"
 
-#include "game/core/SceneFlowHooks.h"
+#include "game/core/GameContext.h"
+#include "game/core/services/DiveService.h"
 
 namespace velmo {
 
 void StartOrrindive::OnEnter() {
-    SceneFlowHooks::Call(SceneFlowHooks::Get().startOrrindive, targetNPC.Get(),
-                         targetScene.GetTargetSceneName(), isZizoTitan);
+    if (auto* dive = Service<DiveService>(CommandCaller(*this)))
+        dive->StartOrrindive(targetNPC.Get(), targetScene.GetTargetSceneName(), isZizoTitan);
     Continue();
 }
 

@@ -23,11 +23,7 @@ void VelmoSavePoint::OnEnter() {
     }
     if (!key.empty()) {
         RuntimeSaves::AddSavePoint(key, key, RuntimeSaves::ChapterText());
-        if (autoSave) {
-            auto& saves = VelmoSaveManager::Instance();
-            saves.SaveSlot(VelmoSaveManager::AUTO_SAVE_SLOT_INDEX);
-            saves.SaveMainData();
-        }
+        if (autoSave) VelmoSaveManager::AutoSave();
     }
     Continue();
 }

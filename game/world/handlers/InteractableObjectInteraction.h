@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "game/core/InteractionOptionType.h"
 #include "game/world/InteractableObject.h"
-#include "game/world/InteractionOptionType.h"
 #include "game/world/handlers/InteractionMessageHandler.h"
 
 namespace velmo {

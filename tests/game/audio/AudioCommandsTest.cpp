@@ -29,13 +29,13 @@ TEST(AudioCommands, PlayStopAndTuneThroughFlowcharts) {
     r.Send("PlayWind");
     EXPECT_TRUE(r.am->currentAmbience == WIND);
     EXPECT_FLOAT_EQ(r.am->ambInstance.Volume(), 0.5f);
-    EXPECT_FALSE(MapInfo::CAN_CHANGE_AMBIENCE);
+    EXPECT_FALSE(MapInfo::CanChangeAmbience());
 
     // The music command clears the switch even for the event already playing.
     r.Send("PlayTone");
-    MapInfo::CAN_CHANGE_BGM = true;
+    MapInfo::CanChangeBgm() = true;
     r.Send("PlayTone");
-    EXPECT_FALSE(MapInfo::CAN_CHANGE_BGM);
+    EXPECT_FALSE(MapInfo::CanChangeBgm());
     EXPECT_EQ(r.Plays("Audio/Test/Tone"), 1);
 
     r.Send("Radio");
@@ -60,10 +60,10 @@ TEST(AudioCommands, PlayStopAndTuneThroughFlowcharts) {
         bool bgm, ambience;
     };
     for (Keep k : {Keep{"KeepAudio", false, false}, Keep{"KeepMusic", false, true}}) {
-        MapInfo::CAN_CHANGE_BGM = MapInfo::CAN_CHANGE_AMBIENCE = true;
+        MapInfo::CanChangeBgm() = MapInfo::CanChangeAmbience() = true;
         r.Send(k.message);
-        EXPECT_EQ(MapInfo::CAN_CHANGE_BGM, k.bgm) << k.message;
-        EXPECT_EQ(MapInfo::CAN_CHANGE_AMBIENCE, k.ambience) << k.message;
+        EXPECT_EQ(MapInfo::CanChangeBgm(), k.bgm) << k.message;
+        EXPECT_EQ(MapInfo::CanChangeAmbience(), k.ambience) << k.message;
     }
     for (auto& line : LogCapture::Lines())
         EXPECT_EQ(line.level, LogLevel::Info) << line.text;
@@ -91,12 +91,12 @@ TEST(AudioCommands, SummariesAndAMissingManager) {
     r.te.engine().Destroy(r.am->gameObject());
     r.te.Step();
     ASSERT_FALSE(AudioManager::Instance());
-    MapInfo::CAN_CHANGE_BGM = true;
+    MapInfo::CanChangeBgm() = true;
     for (const char* m : {"PlayTone", "FadeTone", "Blip", "Params"})
         r.Send(m);
     r.te.Step();
     EXPECT_GE(LogCapture::Count("no audio manager"), 4);
-    EXPECT_FALSE(MapInfo::CAN_CHANGE_BGM);
+    EXPECT_FALSE(MapInfo::CanChangeBgm());
     auto* story = r.te.Scenes().Find("Story")->GetComponent<Flowchart>();
     EXPECT_FALSE(story->HasExecutingBlocks());
 }

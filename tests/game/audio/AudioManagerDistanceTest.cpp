@@ -1,4 +1,5 @@
 #include "AudioManagerRig.h"
+#include "support/HeldSceneChange.h"
 
 #include "game/audio/TonvekParameterVolumeModifierFromDistance.h"
 #include "game/audio/VelmoMainSoundListener.h"
@@ -64,7 +65,7 @@ TEST(AudioManagerDistance, TheModifierRampsFromLowDistanceAndClamps) {
     r.te.engine().Destroy(player);
     r.te.Step();
     EXPECT_FLOAT_EQ(m->GetVolumeModifier(), 1);
-    AudioManager::GetHooks().player = nullptr;
+    r.RemovePlayer();
     m->highDistance = 0;
     EXPECT_FLOAT_EQ(m->GetVolumeModifier(), 1);
 }
@@ -95,7 +96,7 @@ TEST(AudioManagerDistance, TheMusicVolumeParameterIsTheModifiersMeanEachFrame) {
     EXPECT_NEAR(r.am->bgmInstance.Parameter("Volume"), 0.2f, 1e-5f);
 
     // While a scene loads the rule stands still.
-    VelmoMainManager::GetHooks().sceneLoading = [] { return true; };
+    HeldSceneChange loading;
     r.am->ChangeBGMParameter("Volume", 0.9f);
     r.te.Step(3);
     EXPECT_FLOAT_EQ(r.am->bgmInstance.Parameter("Volume"), 0.9f);

@@ -12,7 +12,7 @@ TEST(AudioManagerStart, LoadsTheBanksItselfAndStartsWhatWasAskedMeanwhile) {
     ASSERT_TRUE(r.am);
     EXPECT_TRUE(r.am->IsLoadingBanks());
     r.WaitForBanks();
-    EXPECT_TRUE(TonvekLoaderState::TonvekLoaded);
+    EXPECT_TRUE(TonvekLoaderState::Loaded());
     int started = LogCapture::Find("YieldInit STARTED");
     int banks = LogCapture::Find("All Banks loaded!");
     int samples = LogCapture::Find("All sample data loaded!");
@@ -35,8 +35,8 @@ TEST(AudioManagerStart, LoadsTheBanksItselfAndStartsWhatWasAskedMeanwhile) {
     EXPECT_FLOAT_EQ(r.am->bgmInstance.Parameter("Intensity"), 0.5f);
     EXPECT_EQ(r.Playing("Audio/Test/StepB"), 1u);
     EXPECT_FLOAT_EQ(r.am->ambInstance.Volume(), 0.4f);
-    EXPECT_FALSE(MapInfo::CAN_CHANGE_BGM);
-    EXPECT_FALSE(MapInfo::CAN_CHANGE_AMBIENCE);
+    EXPECT_FALSE(MapInfo::CanChangeBgm());
+    EXPECT_FALSE(MapInfo::CanChangeAmbience());
     for (auto& line : LogCapture::Lines())
         EXPECT_EQ(line.level, LogLevel::Info) << line.text;
 
@@ -73,23 +73,23 @@ TEST(AudioManagerMusic, TheSameEventOnlyChangesTheVolume) {
     ManagerRig r;
     r.WaitForBanks();
     r.am->PlayBGM(TONE, 0.8f);
-    EXPECT_FALSE(MapInfo::CAN_CHANGE_BGM);
+    EXPECT_FALSE(MapInfo::CanChangeBgm());
     auto first = r.am->bgmInstance.State();
     r.te.Step(10);
 
     // Again, by path and by id: no restart, no flag change, the new volume.
-    MapInfo::CAN_CHANGE_BGM = true;
+    MapInfo::CanChangeBgm() = true;
     r.am->PlayBGM(TONE, 0.3f);
     r.am->PlayBGM(AudioEventRef{"11111111-0000-0000-0000-000000000001", ""}, 0.35f);
     EXPECT_EQ(r.am->bgmInstance.State(), first);
     EXPECT_FLOAT_EQ(r.am->bgmInstance.Volume(), 0.35f);
-    EXPECT_TRUE(MapInfo::CAN_CHANGE_BGM);
+    EXPECT_TRUE(MapInfo::CanChangeBgm());
     EXPECT_EQ(r.Plays("Audio/Test/Tone"), 1);
     EXPECT_GT(r.am->GetBGMTimelinePosition(), 100);
 
     // Fading to the same event changes nothing but the flag.
     r.am->PlayBGMFading(TONE, 1, 0.9f);
-    EXPECT_FALSE(MapInfo::CAN_CHANGE_BGM);
+    EXPECT_FALSE(MapInfo::CanChangeBgm());
     r.Seconds(1.5f);
     EXPECT_EQ(r.am->bgmInstance.State(), first);
     EXPECT_FLOAT_EQ(r.am->bgmInstance.Volume(), 0.35f);
@@ -115,15 +115,15 @@ TEST(AudioManagerMusic, StopsPausesAndAmbienceActOnlyOnCurrentTracks) {
     r.am->StopBGM();
     r.am->StopAmbience();
     EXPECT_EQ(r.rec->Count("SetPaused"), 0);
-    EXPECT_FALSE(MapInfo::CAN_CHANGE_BGM);
-    EXPECT_FALSE(MapInfo::CAN_CHANGE_AMBIENCE);
+    EXPECT_FALSE(MapInfo::CanChangeBgm());
+    EXPECT_FALSE(MapInfo::CanChangeAmbience());
 
-    MapInfo::CAN_CHANGE_AMBIENCE = true;
+    MapInfo::CanChangeAmbience() = true;
     r.am->PlayAmbience(WIND, 0.5f);
-    EXPECT_FALSE(MapInfo::CAN_CHANGE_AMBIENCE);
-    MapInfo::CAN_CHANGE_AMBIENCE = true;
+    EXPECT_FALSE(MapInfo::CanChangeAmbience());
+    MapInfo::CanChangeAmbience() = true;
     r.am->PlayAmbience(WIND, 0.2f);
-    EXPECT_FALSE(MapInfo::CAN_CHANGE_AMBIENCE) << "every ambience request clears it";
+    EXPECT_FALSE(MapInfo::CanChangeAmbience()) << "every ambience request clears it";
     EXPECT_FLOAT_EQ(r.am->ambInstance.Volume(), 0.2f);
     EXPECT_EQ(r.Plays("Audio/Test/StepB"), 1);
     r.am->AmbienceSetPaused(true);
@@ -195,9 +195,9 @@ TEST(AudioManagerMusic, ACrossFadeStartsTheNewTrackAtTheRequestedVolume) {
     ManagerRig r;
     r.WaitForBanks();
     r.Send("PlayTone");
-    MapInfo::CAN_CHANGE_BGM = true;
+    MapInfo::CanChangeBgm() = true;
     r.Send("CrossToOther");
-    EXPECT_FALSE(MapInfo::CAN_CHANGE_BGM);
+    EXPECT_FALSE(MapInfo::CanChangeBgm());
     r.Seconds(0.5f);
     EXPECT_TRUE(r.am->currentBGM == TONE) << "the old track stays current while it fades";
     EXPECT_LT(r.am->bgmInstance.Volume(), 0.8f);

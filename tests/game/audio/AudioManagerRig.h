@@ -1,4 +1,5 @@
 #pragma once
+#include "support/ServiceFakes.h"
 #include "support/TestEngine.h"
 
 #include "engine/audio/AudioSystem.h"
@@ -35,11 +36,9 @@ struct ManagerRig {
 
     explicit ManagerRig(const std::string& scene = "Manager", float soundVolume = 1, float musicVolume = 1,
                         bool preloaded = false) {
-        MapInfo::CAN_CHANGE_BGM = true;
-        MapInfo::CAN_CHANGE_AMBIENCE = true;
-        TonvekLoaderState::TonvekLoaded = false;
-        AudioManager::GetHooks() = {};
-        VelmoMainManager::GetHooks().sceneLoading = nullptr;
+        MapInfo::CanChangeBgm() = true;
+        MapInfo::CanChangeAmbience() = true;
+        TonvekLoaderState::Loaded() = false;
         VelmoSaveManager::DestroyInstance();
         VelmoSaveManager::Instance().mainData.masterSoundVolume = soundVolume;
         VelmoSaveManager::Instance().mainData.masterMusicVolume = musicVolume;
@@ -48,17 +47,16 @@ struct ManagerRig {
                 audio->LoadBank(b);
             for (int i = 0; i < 30 && (!audio->AllBanksLoaded() || audio->AnySampleDataLoading()); ++i)
                 te.Step();
-            TonvekLoaderState::TonvekLoaded = true;
+            TonvekLoaderState::Loaded() = true;
         }
         std::string error;
         EXPECT_TRUE(te.Scenes().LoadScene(scene, LoadSceneMode::Single, &error)) << error;
         am = AudioManager::Instance();
     }
     ~ManagerRig() {
-        TonvekLoaderState::TonvekLoaded = false;
-        MapInfo::CAN_CHANGE_BGM = MapInfo::CAN_CHANGE_AMBIENCE = true;
-        AudioManager::GetHooks() = {};
-        VelmoMainManager::GetHooks().sceneLoading = nullptr;
+        TonvekLoaderState::Loaded() = false;
+        MapInfo::CanChangeBgm() = MapInfo::CanChangeAmbience() = true;
+        player.reset();
         VelmoSaveManager::DestroyInstance();
     }
 
@@ -79,12 +77,17 @@ struct ManagerRig {
             if (c.op == "Play" && c.name == sample) ++n;
         return n;
     }
+    // A player controller stands in: the distance rule measures from its object.
+    NullPlayer playerService;
+    std::unique_ptr<Registered<PlayerService>> player;
     GameObject* MakePlayer(Vec3 at) {
         GameObject* p = te.Scenes().CreateGameObject("Player");
         p->transform.SetPosition(at);
-        AudioManager::GetHooks().player = [ref = Ref<GameObject>(p)] { return ref.Get(); };
+        playerService.object = p;
+        player = std::make_unique<Registered<PlayerService>>(playerService);
         return p;
     }
+    void RemovePlayer() { player.reset(); }
 };
 
 } // namespace velmo::test

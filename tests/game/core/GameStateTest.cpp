@@ -1,3 +1,5 @@
+#include "support/HeldSceneChange.h"
+#include "support/ServiceFakes.h"
 #include "support/TestEngine.h"
 
 #include "game/core/TimeManager.h"
@@ -6,26 +8,19 @@
 #include <gtest/gtest.h>
 
 using namespace velmo;
-using velmo::test::TestEngine;
+using namespace velmo::test;
 
 namespace {
 struct GameState : ::testing::Test {
     TestEngine te{"core"};
-    bool pauseMenu = false, wheel = false, book = false, loading = false;
-    GameState() {
-        VelmoMainManager::ResetStatics();
-        auto& h = VelmoMainManager::GetHooks();
-        h = {};
-        h.pauseMenuOpen = [this] { return pauseMenu; };
-        h.interactionMenuOpen = [this] { return wheel; };
-        h.bookMenuOpen = [this] { return book; };
-        h.sceneLoading = [this] { return loading; };
-        te.Scenes().LoadScene("Empty");
-    }
-    ~GameState() override {
-        VelmoMainManager::GetHooks() = {};
-        VelmoMainManager::ResetStatics();
-    }
+    NullPauseMenu pause;
+    NullWheel wheelMenu;
+    NullBookMenu bookMenu;
+    Registered<PauseMenuService> r1{pause};
+    Registered<InteractionMenuService> r2{wheelMenu};
+    Registered<BookMenuService> r3{bookMenu};
+    bool &pauseMenu = pause.open, &wheel = wheelMenu.open, &book = bookMenu.open;
+    GameState() { te.Scenes().LoadScene("Empty"); }
 };
 } // namespace
 
@@ -64,11 +59,17 @@ TEST_F(GameState, PlayTimeRunsOnlyInGameAndUnpaused) {
     ASSERT_NE(s, nullptr);
     te.Step(60); // created before the first frame: it counts from frame 1
     EXPECT_NEAR(s->playTime, 1.0f, 1e-4);
-    for (bool* flag : {&pauseMenu, &wheel, &book, &loading}) {
+    for (bool* flag : {&pauseMenu, &wheel, &book}) {
         *flag = true;
         te.Step(30);
         *flag = false;
     }
+    {
+        HeldSceneChange loading;
+        te.Step(30);
+        loading.End();
+    }
+    te.Step(); // the held loader goes at the end of this frame, before time is counted again
     VelmoMainManager::SetIsIngame(false);
     te.Step(30);
     VelmoMainManager::SetIsIngame(true);
@@ -80,30 +81,32 @@ TEST_F(GameState, PlayTimeRunsOnlyInGameAndUnpaused) {
 
 TEST_F(GameState, ResetRunsInItsOrder) {
     std::vector<std::string> order;
-    auto& h = VelmoMainManager::GetHooks();
-    auto rec = [&](const char* name) { return [&order, name] { order.push_back(name); }; };
-    h.initStartingItems = [&](SessionData&) { order.push_back("items"); };
-    h.resetUniversalVariables = rec("universal");
-    h.stopAllFlowcharts = rec("stop");
-    h.resetGlobalFlowchart = rec("global");
-    h.resetCamera = rec("camera");
-    h.resetBlockedGates = rec("gates");
-    h.resetFollower = rec("follower");
-    h.resetNavigator = rec("navigator");
-    h.hideCodeLock = [&] { order.push_back(Time::timeScale == 1 ? "codelock(time reset)" : "codelock"); };
-    h.hideChoiceBox = rec("choice");
-    h.closeInteractionMenu = rec("wheel");
+    struct Recorder : NullProgress, NullCamera, NullCompanions, NullCodeLock, NullDialogue, NullWheel {
+        std::vector<std::string>& order;
+        explicit Recorder(std::vector<std::string>& o) : order(o) {}
+        void InitStartingItems(SessionData&) override { order.push_back("items"); }
+        void Reset() override { order.push_back("camera"); }
+        void ResetFollower() override { order.push_back("follower"); }
+        void ResetNavigator() override { order.push_back("navigator"); }
+        void Hide() override { order.push_back(Time::timeScale == 1 ? "codelock(time reset)" : "codelock"); }
+        void HideChoiceBox() override { order.push_back("choice"); }
+        void Close() override { order.push_back("wheel"); }
+    } rec(order);
+    Registered<ProgressService> p{rec};
+    Registered<CameraService> c{rec};
+    Registered<CompanionService> f{rec};
+    Registered<CodeLockService> l{rec};
+    Registered<DialogueService> d{rec};
+    Registered<InteractionMenuService> w{rec};
     TimeManager::Instance().SetMainTimeScaleMultiplier(0);
     VelmoMainManager::ResetGame(true, true);
-    EXPECT_EQ(order,
-              (std::vector<std::string>{"items", "universal", "stop", "global", "camera", "gates", "follower",
-                                        "navigator", "codelock(time reset)", "choice", "wheel"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"items", "camera", "follower", "navigator",
+                                               "codelock(time reset)", "choice", "wheel"}));
     SessionData* kept = VelmoMainManager::CurrentSessionData();
     order.clear();
-    VelmoMainManager::ResetGame(false,
-                                false); // keeps the record and universal values, still stops flowcharts
+    VelmoMainManager::ResetGame(false, false); // keeps the record, still resets the rest
     EXPECT_EQ(VelmoMainManager::CurrentSessionData(), kept);
-    EXPECT_EQ(order.front(), "stop");
+    EXPECT_EQ(order.front(), "camera");
 }
 
 TEST_F(GameState, PlatformOverrideCyclesButTheBuildStaysMobile) {

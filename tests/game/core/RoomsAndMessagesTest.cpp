@@ -1,4 +1,6 @@
 // Gate and room set-up, the message broadcast, event assets, the contact trigger and the world commands.
+#include "game/core/fallbacks/GlobalWeather.h"
+#include "support/ServiceFakes.h"
 #include "support/TestEngine.h"
 
 #include "engine/core/LogCapture.h"
@@ -10,12 +12,12 @@
 #include "game/core/GlobalFlowchart.h"
 #include "game/core/MapInfo.h"
 #include "game/core/MirelMessage.h"
-#include "game/core/SceneFlowHooks.h"
 #include "game/core/SceneLoad.h"
 #include "game/core/TimeManager.h"
 #include "game/core/TonvekLoaderState.h"
 #include "game/core/commands/MirelFarwild.h"
 #include "game/core/commands/SetReadyToCallNextRandomEvent.h"
+#include "game/core/services/GateInteractionService.h"
 
 #include <gtest/gtest.h>
 
@@ -37,17 +39,21 @@ TEST(CoreGateSetup, AreasBecomeTravelOrSignInteractablesBySign) {
     TestEngine te("rooms-pipeline");
     ASSERT_TRUE(te.Scenes().LoadScene("Title"));
     std::vector<std::string> calls;
-    auto& hooks = SceneFlowHooks::Get();
-    hooks.addGateTravelInteractable = [&](const GateTravelSetup& s) {
-        std::ostringstream o;
-        o << "travel " << s.area->name << (s.onContact ? " contact" : " key") << " key=" << EnumName(s.key)
-          << " to=" << s.destination.gateCounterId << " dir=" << EnumName(s.setDirection)
-          << " sign=" << EnumName(s.signDirection);
-        calls.push_back(o.str());
-    };
-    hooks.addGateSignInteractable = [&](Gate&, GameObject& area, int icon) {
-        calls.push_back("sign " + area.name + " icon=" + std::to_string(icon));
-    };
+    struct Gates : GateInteractionService {
+        std::vector<std::string>& calls;
+        explicit Gates(std::vector<std::string>& c) : calls(c) {}
+        void AddTravel(const GateTravelSetup& s) override {
+            std::ostringstream o;
+            o << "travel " << s.area->name << (s.onContact ? " contact" : " key")
+              << " key=" << EnumName(s.key) << " to=" << s.destination.gateCounterId
+              << " dir=" << EnumName(s.setDirection) << " sign=" << EnumName(s.signDirection);
+            calls.push_back(o.str());
+        }
+        void AddSign(Gate&, GameObject& area, int icon) override {
+            calls.push_back("sign " + area.name + " icon=" + std::to_string(icon));
+        }
+    } gates(calls);
+    test::Registered<GateInteractionService> registered(gates);
     struct Case {
         bool collision, key;
         MoveSceneSignDirection sign;
@@ -150,23 +156,33 @@ TEST(CoreRoomSetup, WeatherDecidesTheRoomsMusicAmbienceAndNotSunnyObjects) {
             std::snprintf(buf, sizeof buf, " %.2f", v);
             calls.push_back(what + buf);
         };
-        auto& hooks = SceneFlowHooks::Get();
-        hooks.weatherLevel = [&] { return c.weather; };
-        hooks.playBgm = [&](const AudioEventRef& e, float v) { rec("bgm " + e.path, v); };
-        hooks.setBgmParameter = [&](const std::string& n, float v) { rec("param " + n, v); };
-        hooks.playAmbience = [&](const AudioEventRef& e, float v) { rec("ambience " + e.path, v); };
-        hooks.playRainAmbience = [&](float v) { rec("rain", v); };
-        hooks.stopBgm = [&] { calls.push_back("stop bgm"); };
         bool visible = true;
-        hooks.setPlayerVisible = [&](bool v) { visible = v; };
+        struct Fake : test::NullAudio, test::NullWeather, test::NullPlayer {
+            std::function<void(std::string, float)> rec;
+            std::vector<std::string>* calls = nullptr;
+            bool* visible = nullptr;
+            void PlayBGM(const AudioEventRef& e, float v) override { rec("bgm " + e.path, v); }
+            void ChangeBGMParameter(const std::string& n, float v) override { rec("param " + n, v); }
+            void PlayAmbience(const AudioEventRef& e, float v) override { rec("ambience " + e.path, v); }
+            void PlayRainAmbience(float v) override { rec("rain", v); }
+            void StopBGM() override { calls->push_back("stop bgm"); }
+            void SetVisible(bool v) override { *visible = v; }
+        } fake;
+        fake.rec = rec;
+        fake.calls = &calls;
+        fake.visible = &visible;
+        fake.level = c.weather;
+        test::Registered<AudioService> r1(fake);
+        test::Registered<WeatherService> r2(fake);
+        test::Registered<PlayerService> r3(fake);
         ASSERT_TRUE(te.Scenes().LoadScene("Loader"));
         te.Step();
-        TonvekLoaderState::TonvekLoaded = false;
+        TonvekLoaderState::Loaded() = false;
         // A change is running while the room wakes: it stays silent until the change is over.
         SceneLoadSetting s;
         s.sceneName = "Sound";
         ASSERT_TRUE(SceneLoad::MoveScene(s, false));
-        MapInfo::CAN_CHANGE_BGM = c.canChangeBgm; // as an audio command during the change would
+        MapInfo::CanChangeBgm() = c.canChangeBgm; // as an audio command during the change would
         while (SceneLoad::Instance()->IsLoading()) {
             EXPECT_TRUE(calls.empty()) << "sound during the change";
             te.Step();
@@ -175,7 +191,7 @@ TEST(CoreRoomSetup, WeatherDecidesTheRoomsMusicAmbienceAndNotSunnyObjects) {
         // The ambience waits for the audio banks.
         if (!calls.empty() && calls.back().starts_with("ambience"))
             ADD_FAILURE() << "ambience before the banks";
-        TonvekLoaderState::TonvekLoaded = true;
+        TonvekLoaderState::Loaded() = true;
         te.Step(2);
         EXPECT_EQ(calls, c.expected) << "weather " << c.weather;
         Scene* room = te.Scenes().GetActiveScene();
@@ -254,22 +270,28 @@ TEST(CoreWorldCommands, TimeWeatherPauseTouchAndRandomEvents) {
     TestEngine te("rooms-pipeline");
     Scene* s = te.Scenes().LoadScene("Messages");
     te.Step();
-    auto& hooks = SceneFlowHooks::Get();
     std::vector<std::string> calls;
-    hooks.setPauseMenuEnableToOpen = [&](bool e) {
-        calls.push_back(std::string("pause ") + (e ? "on" : "off"));
-    };
-    hooks.setTouchOverlayVisible = [&](bool v) {
-        calls.push_back(std::string("touch ") + (v ? "on" : "off"));
-    };
-    hooks.setWeatherActive = [&](bool v) { calls.push_back(std::string("weather ") + (v ? "on" : "off")); };
-    hooks.rebuildWeather = [&] { calls.push_back("rebuild"); };
-    hooks.randomEventRange = [](GameObject& go) -> std::optional<std::pair<float, float>> {
-        if (go.name == "A") return std::make_pair(10.0f, 11.0f);
-        return std::nullopt;
-    };
     std::vector<float> waits;
-    hooks.setRandomEventWait = [&](GameObject&, float w) { waits.push_back(w); };
+    // Stands in for the pause menu, the touch overlay, the weather and the random events; the weather's
+    // level stays the story's (the global variable), as it is without a weather manager.
+    struct World : test::NullPauseMenu, test::NullTouchOverlay, GlobalWeather, RandomEventService {
+        std::vector<std::string>& calls;
+        std::vector<float>& waits;
+        World(std::vector<std::string>& c, std::vector<float>& w) : calls(c), waits(w) {}
+        void SetEnableToOpen(bool e) override { calls.push_back(std::string("pause ") + (e ? "on" : "off")); }
+        void SetVisible(bool v) override { calls.push_back(std::string("touch ") + (v ? "on" : "off")); }
+        void SetActive(bool v) override { calls.push_back(std::string("weather ") + (v ? "on" : "off")); }
+        void Rebuild() override { calls.push_back("rebuild"); }
+        std::optional<std::pair<float, float>> Range(GameObject& go) const override {
+            if (go.name == "A") return std::make_pair(10.0f, 11.0f);
+            return std::nullopt;
+        }
+        void SetWait(GameObject&, float w) override { waits.push_back(w); }
+    } world(calls, waits);
+    test::Registered<PauseMenuService> r1(world);
+    test::Registered<TouchOverlayService> r2(world);
+    test::Registered<WeatherService> r3(world);
+    test::Registered<RandomEventService> r4(world);
 
     // The secondary multiplier is held under a closed main one, and never goes below zero.
     TimeManager::Instance().SetMainTimeScaleMultiplier(0);
@@ -287,7 +309,7 @@ TEST(CoreWorldCommands, TimeWeatherPauseTouchAndRandomEvents) {
     RunBlock(s, "World", "NoPause");
     te.Step();
     EXPECT_EQ(GlobalFlowchart::Existing()->GetIntegerVariable("general_weatherLevel"), 2);
-    EXPECT_EQ(SceneFlowHooks::WeatherLevel(), 2);
+    EXPECT_EQ(velmo::Service<WeatherService>("test")->Level(), 2);
     EXPECT_EQ(calls, (std::vector<std::string>{"rebuild", "pause off", "touch off", "weather on"}));
 
     // The first command has no runner of its own (an authoring error); the second uses A's own range.

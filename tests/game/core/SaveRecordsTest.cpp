@@ -104,7 +104,7 @@ TEST(SaveRecords, SlotJsonNestsTextInTextInDeclarationOrder) {
     SavePointData sp = SavePointData::Create("Room", "2", "Room");
     sp.saveDataItems.push_back({SaveDataItem::FLOWCHART_DATA, fd.ToText()});
     sp.sessionData = SessionData::NewSessionData(PAGES);
-    sp.sessionData.currentNavigator = NavigatorManager::NavigatorType::Lulu; // optional: never written
+    sp.sessionData.currentNavigator = NavigatorType::Lulu; // optional: never written
     sp.charPos = {1.5f, -2, 0};
     MirelSaveData slot("save_data3", "1.0.0");
     slot.saveHistory.savePoint = sp.ToJsonText();

@@ -1,6 +1,7 @@
 // The scene-change pipeline against a small pack: a kept loader and camera, two rooms with gates, a room
 // without its gate, a scene that is no room, and LoadingScene between them.
 #include "support/Probe.h"
+#include "support/ServiceFakes.h"
 #include "support/TestEngine.h"
 
 #include "engine/core/LogCapture.h"
@@ -11,11 +12,12 @@
 #include "game/core/ChapterObjectContainer.h"
 #include "game/core/MapInfo.h"
 #include "game/core/OverlayImage.h"
+#include "game/core/PlayerSprites.h"
 #include "game/core/RuntimeSaves.h"
-#include "game/core/SceneFlowHooks.h"
 #include "game/core/SceneLoad.h"
 #include "game/core/VelmoMainManager.h"
 #include "game/core/VelmoSaveManager.h"
+#include "game/core/fallbacks/TaggedPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -75,10 +77,18 @@ struct Pipeline : ::testing::Test {
 } // namespace
 
 TEST_F(Pipeline, PassesThroughLoadingSceneAndTellsTheRoomWhereThePlayerCameFrom) {
-    auto& hooks = SceneFlowHooks::Get();
     std::vector<std::string> calls;
-    hooks.setPlayerControllable = [&](bool c, bool) { calls.push_back(c ? "control on" : "control off"); };
-    hooks.stopBgm = [&] { calls.push_back(Loader().IsLoading() ? "music while loading" : "music"); };
+    // The tagged player and the music, watched.
+    struct Watch : TaggedPlayer, test::NullAudio {
+        std::function<void(std::string)> call;
+        std::function<bool()> loading;
+        void SetControllable(bool c, bool) override { call(c ? "control on" : "control off"); }
+        void StopBGM() override { call(loading() ? "music while loading" : "music"); }
+    } watch;
+    watch.call = [&](std::string c) { calls.push_back(std::move(c)); };
+    watch.loading = [this] { return Loader().IsLoading(); };
+    test::Registered<PlayerService> r1(watch);
+    test::Registered<AudioService> r2(watch);
     Probe::Calls().clear();
 
     ASSERT_TRUE(SceneLoad::MoveScene(ToGate(2), false));
@@ -144,7 +154,7 @@ TEST_F(Pipeline, PlacesThePlayerAtTheGateByFacingAnObjectOrAPosition) {
         EXPECT_NEAR(p.x, c.at.x, 1e-4) << c.scene;
         EXPECT_NEAR(p.y, c.at.y, 1e-4) << c.scene;
         EXPECT_FLOAT_EQ(p.z, -0.001f);
-        EXPECT_EQ(SceneFlowHooks::PlayerFacingLeft(), c.left);
+        EXPECT_EQ(PlayerSprites::FacingLeft(*Player()), c.left);
         // Centred on the player at once, then held inside the room's bounds, at the room's height.
         VelmoMainCamera* cam = VelmoMainCamera::Instance();
         EXPECT_NEAR(cam->transform().Position().x, c.cameraX, 1e-4) << c.scene;

@@ -1,12 +1,13 @@
 // Start-up from the boot scene, the guard that bounces a game started elsewhere, and the start-up rules.
+#include "support/ServiceFakes.h"
 #include "support/TestEngine.h"
 
 #include "engine/core/LogCapture.h"
 #include "game/core/DisplayTiming.h"
 #include "game/core/Initializer.h"
-#include "game/core/SceneFlowHooks.h"
 #include "game/core/SceneLoad.h"
 #include "game/core/TonvekLoaderState.h"
+#include "game/core/VariableAsset.h"
 #include "game/core/VelmoMainManager.h"
 #include "game/core/VelmoSaveManager.h"
 
@@ -20,40 +21,60 @@ using velmo::test::TestEngine;
 
 namespace {
 
+// Records the start-up's calls into the subsystems it drives.
+struct StartUpRecorder : ProgressService, LocalizationService, InputService, StartupScreenService {
+    std::vector<std::string>& calls;
+    std::function<bool()> mainFileWritten;
+    mutable int onlineFrames = 3;
+    explicit StartUpRecorder(std::vector<std::string>& c) : calls(c) {}
+    void InitStoryPages() override { calls.push_back("story pages"); }
+    void ReportStoredAchievements() override { calls.push_back("achievements"); }
+    int PageLibraryLength() const override { return 0; }
+    void InitStartingItems(SessionData&) override {}
+    void Init() override { calls.push_back("localisation"); }
+    void StartOnlineUpdate() override { calls.push_back("online update"); }
+    bool OnlineUpdateRunning() const override { return onlineFrames-- > 0; }
+    void SetActiveLanguage(const std::string&) override {
+        calls.push_back("language");
+        auto& lang = VelmoSaveManager::Instance().mainData.activeLanguage;
+        if (!lang) lang = "en";
+    }
+    void ClearInputState() override {}
+    void LoadBindings(const std::string&) override { calls.push_back("item tables"); }
+    void ShowLanguageChooser(GameObject*, std::function<void()> done) override {
+        calls.push_back(mainFileWritten() ? "chooser after the main file" : "chooser before the main file");
+        done();
+    }
+    void HideLanguageChooser(GameObject* chooser) override {
+        calls.push_back(std::string("hide ") + (chooser ? chooser->name : "none"));
+    }
+    void StartSplash(GameObject* splash, std::function<void()> done) override {
+        calls.push_back(std::string("splash ") + (splash ? splash->name : "none"));
+        done();
+    }
+};
+
 struct StartUp : ::testing::Test {
     std::unique_ptr<TestEngine> te;
     std::vector<std::string> calls;
-    int onlineFrames = 3;
+    StartUpRecorder recorder{calls};
+    std::vector<std::shared_ptr<void>> registered;
 
     void SetUp() override {
         te = std::make_unique<TestEngine>("rooms-startup");
         std::filesystem::remove(te->engine().Config().dataDir / "MainData.sav");
         VelmoSaveManager::InitNewInstance();
-        auto& h = SceneFlowHooks::Get();
-        auto rec = [this](const char* what) { return [this, what] { calls.push_back(what); }; };
-        h.initStoryPages = rec("story pages");
-        h.reportStoredAchievements = rec("achievements");
-        h.initLocalization = rec("localisation");
-        h.initItemTables = rec("item tables");
-        h.startOnlineTextUpdate = rec("online update");
-        h.onlineTextUpdateRunning = [this] { return onlineFrames-- > 0; };
-        h.hideLanguageChooser = [this](GameObject* chooser) {
-            calls.push_back(std::string("hide ") + (chooser ? chooser->name : "none"));
+        recorder.mainFileWritten = [this] {
+            return std::filesystem::exists(te->engine().Config().dataDir / "MainData.sav");
         };
-        h.applyStoredLanguage = [this] {
-            calls.push_back("language");
-            auto& lang = VelmoSaveManager::Instance().mainData.activeLanguage;
-            if (!lang) lang = "en";
-        };
-        h.showLanguageChooser = [this](GameObject*, std::function<void()> done) {
-            const bool written = std::filesystem::exists(te->engine().Config().dataDir / "MainData.sav");
-            calls.push_back(written ? "chooser after the main file" : "chooser before the main file");
-            done();
-        };
-        h.startSplash = [this](GameObject* splash, std::function<void()> done) {
-            calls.push_back(std::string("splash ") + (splash ? splash->name : "none"));
-            done();
-        };
+        registered = {std::make_shared<test::Registered<ProgressService>>(recorder),
+                      std::make_shared<test::Registered<LocalizationService>>(recorder),
+                      std::make_shared<test::Registered<InputService>>(recorder),
+                      std::make_shared<test::Registered<StartupScreenService>>(recorder)};
+    }
+    void TearDown() override {
+        registered.clear();
+        te.reset();
     }
     bool StepUntilLogged(const char* text, int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {
@@ -81,7 +102,7 @@ TEST_F(StartUp, RunsFromTheBootSceneThroughStartUpToTheNextScene) {
         "hide Chooser", "online update", "language",     "chooser after the main file",
         "splash Splash"};
     EXPECT_EQ(calls, expected);
-    EXPECT_TRUE(TonvekLoaderState::TonvekLoaded);
+    EXPECT_TRUE(TonvekLoaderState::Loaded());
     EXPECT_TRUE(VelmoMainManager::HasInitialized());
     EXPECT_EQ(te->Scenes().GetActiveScene()->Name(), "Title");
     EXPECT_EQ(SceneLoad::PrevScene(), "Initializer");
@@ -91,9 +112,8 @@ TEST_F(StartUp, RunsFromTheBootSceneThroughStartUpToTheNextScene) {
 TEST_F(StartUp, AStoredLanguageSkipsTheChooserAndExhibitionBuildsSkipTheSplash) {
     VelmoSaveManager::Instance().mainData.activeLanguage = "fr";
     VelmoSaveManager::Instance().SaveMainData();
-    VelmoMainManager::GetHooks().globalBool = [](const std::string& key) {
-        return key == "general_isExpoBuild";
-    };
+    // An exhibition build's switch, as its content would ship it.
+    te->engine().GetResources().Load<VariableBoolAsset>("GlobalVariable/general_isExpoBuild")->value = true;
     ASSERT_TRUE(te->Scenes().LoadScene("Boot"));
     ASSERT_TRUE(StepUntilLogged("title reached"));
     for (auto& c : calls) {

@@ -1,8 +1,10 @@
 #include "support/TestEngine.h"
 
 #include "engine/core/JsonFile.h"
+#include "engine/flow/FlowRuntime.h"
 #include "engine/formats/AtomicFile.h"
 #include "game/core/RecordJson.h"
+#include "game/core/RuntimeSaves.h"
 #include "game/core/SavePointData.h"
 #include "game/core/VelmoSaveDataFormat.h"
 #include "game/core/VelmoSaveManager.h"
@@ -11,34 +13,30 @@
 
 #include <fstream>
 
-using namespace velmo;
-using velmo::test::TempDir;
-
+// Inside the project namespace, so the fixture's name hides the flowchart runtime's SaveManager.
+namespace velmo::test {
 namespace {
 // A headless engine whose data folder is a fresh temp folder.
 struct SaveManager : ::testing::Test {
     TempDir data{"save"};
     std::unique_ptr<Engine> engine;
-    SaveHistory history;
+    SaveHistory* history = nullptr; // the flowchart runtime's, which a slot save copies
     SaveManager() {
         EngineConfig config;
         config.contentDir = velmo::test::FixtureDir("core");
         config.dataDir = data.path;
         config.appVersion = "1.4.2";
         engine = std::make_unique<Engine>(config);
-        VelmoSaveManager::GetHooks() = {};
-        VelmoSaveManager::GetHooks().currentHistory = [this]() -> const SaveHistory* { return &history; };
+        engine->AddModule(std::make_unique<FlowRuntime>());
+        history = RuntimeSaves::History();
         LogCapture::Clear();
     }
-    ~SaveManager() override {
-        VelmoSaveManager::DestroyInstance();
-        VelmoSaveManager::GetHooks() = {};
-    }
+    ~SaveManager() override { VelmoSaveManager::DestroyInstance(); }
     void GiveSavePoint(const std::string& room) {
         SavePointData sp = SavePointData::Create(room, "1", room);
-        history.savePoint = sp.ToJsonText();
-        history.chapter = "1";
-        history.UpdateModifiedDate();
+        history->savePoint = sp.ToJsonText();
+        history->chapter = "1";
+        history->UpdateModifiedDate();
     }
     std::vector<uint8_t> MainBytes(const std::string& language) {
         VelmoSaveData d;
@@ -121,7 +119,7 @@ TEST_F(SaveManager, SavingWritesAtomicallyAndMemoryFollowsTheDisk) {
     ASSERT_TRUE(m.SaveMainData());
     auto& again = VelmoSaveManager::InitNewInstance(); // a second start reads it all back
     ASSERT_TRUE(again.SaveDataExist(3));
-    EXPECT_EQ(again.GetMirelSaveDataFromSlot(3)->saveHistory.savePoint, history.savePoint);
+    EXPECT_EQ(again.GetMirelSaveDataFromSlot(3)->saveHistory.savePoint, history->savePoint);
     EXPECT_EQ(again.mainData.version, std::optional<std::string>("1.4.2"));
     EXPECT_TRUE(again.DeleteSlot(3));
     EXPECT_FALSE(std::filesystem::exists(data.path / "Slot3.sav"));
@@ -148,3 +146,5 @@ TEST_F(SaveManager, BadSlotsCountAsEmptyWithoutSpoilingTheOthers) {
     EXPECT_EQ(again.GetMirelSaveDataWithKey("save_data2"), again.GetMirelSaveDataFromSlot(2));
     EXPECT_TRUE(std::filesystem::exists(data.path / "Slot5.sav")); // left on disk until saved or deleted
 }
+
+} // namespace velmo::test

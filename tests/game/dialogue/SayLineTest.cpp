@@ -12,13 +12,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GlobalFlowchart.h"
-#include "game/core/SceneFlowHooks.h"
 #include "game/core/VelmoMainManager.h"
+#include "game/core/services/DialogueService.h"
 #include "game/dialogue/DialogBox.h"
 #include "game/dialogue/OrrinDialogMenuBox.h"
 #include "game/dialogue/Writer.h"
 #include "game/dialogue/commands/BaseOrrinSay.h"
 #include "game/text/LocalizationManager.h"
+#include "support/ServiceFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +38,14 @@ struct SayRig {
     DialogBox* balloon = nullptr;
     OrrinDialogMenuBox* box = nullptr;
     std::vector<std::string> sounds;
+    struct Sounds : test::NullAudio {
+        std::vector<std::string>* heard = nullptr;
+        void PlayOneShot(const std::string& path) override { heard->push_back(path); }
+    } audio;
+    test::Registered<AudioService> registeredAudio{audio};
 
     SayRig() {
-        SceneFlowHooks::Get().playOneShot = [this](const std::string& path) { sounds.push_back(path); };
+        audio.heard = &sounds;
         std::string error;
         EXPECT_TRUE(te.Scenes().LoadScene("Talk", LoadSceneMode::Single, &error)) << error;
         LocalizationManager::Init();
@@ -226,7 +232,8 @@ TEST(DialogueSay, HidingTheBalloonEndsTheLinesWait) {
     const Case cases[] = {
         {"HideDialog fading", [](SayRig& r) { r.Run("HideNow"); }, true},
         {"HideDialog at once", [](SayRig& r) { r.Run("HideAtOnce"); }, false},
-        {"scene change", [](SayRig&) { SceneFlowHooks::Get().forceHideSpeechBalloon(); }, false},
+        {"scene change", [](SayRig&) { velmo::Service<DialogueService>("test")->ForceHideSpeechBalloon(); },
+         false},
     };
     for (const Case& c : cases) {
         SayRig rig;

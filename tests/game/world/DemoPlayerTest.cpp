@@ -10,7 +10,6 @@ namespace velmo::test {
 namespace {
 
 TEST(WorldDemo, ThePlayerWalksToTheSwitchAndTurnsTheLampOff) {
-    WorldRig::ResetShared();
     EngineSetupOptions options;
     std::string error;
     ASSERT_TRUE(
@@ -38,7 +37,6 @@ TEST(WorldDemo, ThePlayerWalksToTheSwitchAndTurnsTheLampOff) {
     EXPECT_TRUE(LogCapture::Contains("Lamp switched 1 time(s); on: False"));
     for (auto& line : LogCapture::Lines())
         EXPECT_NE(line.level, LogLevel::Warning) << line.text;
-    WorldRig::ResetShared();
 }
 
 } // namespace

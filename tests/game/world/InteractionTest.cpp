@@ -1,5 +1,6 @@
 // Interactables, the per-frame choice among them, the hint balloon, the handlers and gate travel.
 #include "game/world/WorldTestSupport.h"
+#include "support/ServiceFakes.h"
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/Resources.h"
@@ -122,8 +123,9 @@ TEST(WorldInteractionChoice, KeysFacingFilterAndLeaving) {
         EXPECT_EQ(o->fired, 0) << "Z is not its key";
         rig.StepTo(8);
         EXPECT_EQ(o->fired, 1);
-        bool panel = true;
-        WorldHooks::Get().debugPanelActive = [&panel] { return panel; };
+        NullDebugPanel panel;
+        panel.active = true;
+        Registered<DebugPanelService> open(panel);
         const int chimes = bell->fired;
         rig.StepTo(12);
         EXPECT_EQ(o->fired, 1) << "no key check with the debug panel open";
@@ -225,10 +227,13 @@ TEST(WorldInteractionPoints, InteractAndSignPositions) {
         EXPECT_FLOAT_EQ(p.z, c.expected.z);
     }
     // A speech-balloon anchor gives the point (with z 0) unless the object opts out.
-    WorldHooks::Get().dialogAnchorPoint = [](InteractableObject&, bool, Vec3& out) {
-        out = {9, 8, 7};
-        return true;
-    };
+    struct Anchor : DialogAnchorService {
+        bool AnchorPoint(GameObject&, bool, Vec3& out) override {
+            out = {9, 8, 7};
+            return true;
+        }
+    } anchor;
+    Registered<DialogAnchorService> anchored(anchor);
     EXPECT_FLOAT_EQ(o->GetSignPosition(true).x, 9.0f);
     EXPECT_FLOAT_EQ(o->GetSignPosition(true).z, 0.0f);
     o->getSignPositionFromDialogPosition = false;
@@ -311,20 +316,24 @@ TEST(WorldInteractionHeadless, AContactObjectFiresOnce) {
 
 TEST(WorldGateTravel, AGateLoadsTheNextRoomUnlessTheStoryTakesTheExit) {
     // Stands in for the scene pipeline: loads the gate's room and places the player by its facing.
-    struct Pipeline {
+    struct Pipeline : GateTravelService {
         std::vector<GateTravelRequest> requests;
-        void Install(WorldRig& rig) {
-            WorldHooks::Get().moveSceneUsingGate = [this, &rig](const GateTravelRequest& r) {
-                requests.push_back(r);
-                rig.te->Scenes().LoadSceneAsync(r.targetRoom, LoadSceneMode::Single, [&rig, r](Scene* scene) {
-                    if (!scene) return;
-                    GameObject* spawn = scene->Find(r.isDirectLeft ? "SpawnLeft" : "SpawnRight");
-                    PlayerController* p = PlayerController::Instance();
-                    p->SetDirection(r.isDirectLeft ? Dir::Left : Dir::Right, false);
-                    p->transform().SetPosition(spawn->transform.Position());
-                    p->SetControllable(true, true);
-                });
-            };
+        WorldRig* rig = nullptr;
+        std::unique_ptr<Registered<GateTravelService>> registered;
+        void Install(WorldRig& r) {
+            rig = &r;
+            registered = std::make_unique<Registered<GateTravelService>>(*this);
+        }
+        void Travel(const GateTravelRequest& r) override {
+            requests.push_back(r);
+            rig->te->Scenes().LoadSceneAsync(r.targetRoom, LoadSceneMode::Single, [r](Scene* scene) {
+                if (!scene) return;
+                GameObject* spawn = scene->Find(r.isDirectLeft ? "SpawnLeft" : "SpawnRight");
+                PlayerController* p = PlayerController::Instance();
+                p->SetDirection(r.isDirectLeft ? Dir::Left : Dir::Right, false);
+                p->transform().SetPosition(spawn->transform.Position());
+                p->SetControllable(true, true);
+            });
         }
     };
     {

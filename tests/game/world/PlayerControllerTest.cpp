@@ -1,5 +1,8 @@
 // The player's walk/run machine, driven by scripted keys through the real engine.
+#include "game/core/GlobalFlowchart.h"
+#include "game/core/VelmoMainManager.h"
 #include "game/world/WorldTestSupport.h"
+#include "support/ServiceFakes.h"
 
 #include "engine/core/Random.h"
 #include "engine/render/Animator.h"
@@ -248,10 +251,9 @@ TEST(WorldPlayerIdle, VariantsAlternateUnlessTheBookAllowsIdleB) {
         }
     }
 
-    bool book = true;
-    VelmoMainManager::GetHooks().globalBool = [&book](const std::string& key) {
-        return book && key == PlayerController::MAGIC_BOOK_VARIABLE;
-    };
+    Variable* book = GlobalFlowchart::GetFlowchart()->GetVariable(PlayerController::MAGIC_BOOK_VARIABLE);
+    ASSERT_TRUE(book);
+    book->SetValue(true);
     Random::Seed(7);
     picks.clear();
     for (int i = 0; i < 200; ++i)
@@ -266,7 +268,7 @@ TEST(WorldPlayerIdle, VariantsAlternateUnlessTheBookAllowsIdleB) {
     EXPECT_TRUE(bRepeated) << "idleB may follow itself";
 
     // After 11 s of idling a variant plays once; the count then stops.
-    book = false;
+    book->SetValue(false);
     rig.StepSeconds(11.1f);
     const std::string state = p.Anim()->CurrentStateName();
     EXPECT_TRUE(state == "idleC" || state == "idleD") << state;
@@ -276,7 +278,12 @@ TEST(WorldPlayerIdle, VariantsAlternateUnlessTheBookAllowsIdleB) {
 TEST(WorldPlayerGround, FootstepsCarryTheSurfaceParameter) {
     WorldRig rig("Room");
     std::vector<FootstepSound> steps;
-    WorldHooks::Get().playFootstep = [&steps](const FootstepSound& s) { steps.push_back(s); };
+    struct Steps : NullAudio {
+        std::vector<FootstepSound>* heard = nullptr;
+        void PlayFootstep(const FootstepSound& s) override { heard->push_back(s); }
+    } audio;
+    audio.heard = &steps;
+    Registered<AudioService> registered(audio);
     rig.Step(2);
     rig.Player().stepSound();
     EXPECT_TRUE(steps.empty()) << "no footsteps before the first ground area";
@@ -320,15 +327,18 @@ TEST(WorldPlayerGround, RunParticlesComeFromWaterInRainOrOnWater) {
     };
     WorldRig rig("Room");
     PlayerController& p = rig.Player();
+    auto weather = std::make_unique<NullWeather>();
+    auto registered = std::make_unique<Registered<WeatherService>>(*weather);
     for (const Case& c : cases) {
-        WorldHooks::Get().weatherShown = [&c] { return c.weatherShown; };
-        WorldHooks::Get().weatherLevel = [&c] { return c.level; };
+        // The answer the weather service gives is the one the player sees.
+        weather->shown = c.weatherShown;
+        weather->level = c.level;
         p.currentSurface = c.ground;
         EXPECT_EQ(&p.CurrentParticle(), c.water ? &p.waterParticle : &p.dustParticle)
             << EnumName(c.ground) << " level " << c.level << " shown " << c.weatherShown;
     }
     // Steps puff on the facing side, the run's end behind it; both only once the run has lasted.
-    WorldHooks::Reset();
+    registered.reset();
     p.currentSurface = T::Tile;
     p.runTimer = 0.2f;
     p.EmitRunParticle();

@@ -4,10 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/InputScript.h"
-#include "game/core/VelmoMainManager.h"
-#include "game/dialogue/WriterPause.h"
 #include "game/world/PlayerController.h"
-#include "game/world/WorldHooks.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -17,29 +14,19 @@
 
 namespace velmo::test {
 
-// The world fixture (tests/fixtures/world-room) with one scene loaded, scripted input, and the game-wide
-// hooks and writer pause reset before and after. Frames are 0.02 s, one physics step each.
+// The world fixture (tests/fixtures/world-room) with one scene loaded and scripted input. Frames are
+// 0.02 s, one physics step each.
 struct WorldRig {
     static constexpr float DT = 0.02f;
     std::unique_ptr<TestEngine> te;
 
     explicit WorldRig(const std::string& scene = "Room", const std::string& script = "") {
-        ResetShared();
         EngineSetupOptions options;
         std::string error;
         EXPECT_TRUE(options.script.Parse(script, error)) << error;
         te = std::make_unique<TestEngine>(std::string("world-room"), std::move(options));
         Time::fixedDeltaTime = DT;
         EXPECT_TRUE(te->Scenes().LoadScene(scene, LoadSceneMode::Single, &error)) << error;
-    }
-    ~WorldRig() {
-        te.reset();
-        ResetShared();
-    }
-    static void ResetShared() {
-        WorldHooks::Reset();
-        WriterPause::Clear();
-        VelmoMainManager::GetHooks() = {};
     }
 
     PlayerController& Player() { return *PlayerController::Instance(); }

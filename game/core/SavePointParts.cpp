@@ -1,0 +1,192 @@
+#include "game/core/SavePointParts.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/flow/FlowRuntime.h"
+#include "engine/flow/Flowchart.h"
+#include "engine/flow/FlowchartData.h"
+#include "game/core/GameContext.h"
+#include "game/core/GlobalFlowchart.h"
+#include "game/core/MapNodeCanvas.h"
+#include "game/core/RuntimeSaves.h"
+#include "game/core/SavePointData.h"
+#include "game/core/VelmoMainManager.h"
+#include "game/core/services/CameraService.h"
+#include "game/core/services/CompanionService.h"
+#include "game/core/services/PlayerService.h"
+#include "game/core/services/ProgressService.h"
+#include "game/core/services/TouchOverlayService.h"
+
+#include <iterator>
+#include <set>
+
+namespace velmo {
+
+namespace {
+constexpr const char* CALLER = "'SavePoint'";
+
+GlobalFlowchart* Global() {
+    return GlobalFlowchart::GetFlowchart();
+}
+
+std::shared_ptr<MapNodeCanvas> Map() {
+    return Engine::Get().GetResources().Load<MapNodeCanvas>(MapNodeCanvas::RESOURCE_PATH);
+}
+
+// One part of the snapshot: how it is captured, what a load applies at once, what it restores in the
+// saved room. Any of the three may be absent.
+struct Part {
+    const char* name;
+    void (*capture)(SavePointData&);
+    void (*onDecode)(const SavePointData&);
+    void (*restore)(SavePointData&);
+};
+
+void CaptureChapter(SavePointData& d) {
+    if (Global()) d.chapter = Global()->GetIntegerVariable("general_chapter");
+}
+void DecodeChapter(const SavePointData& d) {
+    if (Global()) Global()->SetIntegerVariable("general_chapter", d.chapter);
+}
+
+void DecodeTouchButtons(const SavePointData&) {
+    if (auto* touch = Service<TouchOverlayService>(CALLER)) touch->ResetButtons();
+}
+
+void CaptureDialogueLog(SavePointData& d) {
+    if (Global()) d.logDialogList = Global()->logDialogList;
+}
+void DecodeDialogueLog(const SavePointData& d) {
+    if (!Global()) return;
+    auto log = d.logDialogList;
+    // Only the newest lines are kept, whatever the file holds.
+    if (log.size() > static_cast<size_t>(VelmoMainManager::LOG_DIALOG_LIMIT))
+        log.erase(log.begin(), log.end() - VelmoMainManager::LOG_DIALOG_LIMIT);
+    Global()->logDialogList = std::move(log);
+}
+
+void CaptureFlowcharts(SavePointData& d) {
+    if (FlowRuntime* rt = FlowRuntime::TryGet())
+        for (Flowchart* fc : rt->FindAllFlowcharts(true))
+            d.saveDataItems.push_back({SaveDataItem::FLOWCHART_DATA, FlowchartData::Encode(*fc).ToText()});
+}
+void RestoreFlowcharts(SavePointData& d) {
+    for (const SaveDataItem& item : d.saveDataItems) {
+        if (item.dataType != SaveDataItem::FLOWCHART_DATA) continue;
+        FlowchartData fd;
+        std::string error;
+        if (!FlowchartData::FromText(item.data, fd, error)) {
+            Log::Error("Failed to decode Flowchart save data item");
+            break;
+        }
+        fd.Decode();
+    }
+}
+
+void CaptureOnceList(SavePointData& d) {
+    if (Global()) d.encounteredCommandOnceList = Global()->encounteredCommandOnceList;
+}
+void RestoreOnceList(SavePointData& d) {
+    if (!Global()) return;
+    std::vector<std::string> once;
+    std::set<std::string> seen;
+    for (auto& k : d.encounteredCommandOnceList)
+        if (seen.insert(k).second) once.push_back(k);
+    Global()->encounteredCommandOnceList = std::move(once);
+}
+
+void RestoreRepair(SavePointData& d) {
+    SessionRepairContext ctx;
+    ctx.intVar = [](const std::string& k) { return Global() ? Global()->GetIntegerVariable(k) : 0; };
+    ctx.floatVar = [](const std::string& k) { return Global() ? Global()->GetFloatVariable(k) : 0.0f; };
+    ctx.boolVar = [](const std::string& k) { return Global() && Global()->GetBooleanVariable(k); };
+    ctx.onceListHas = [](const std::string& k) {
+        return Global() && Global()->CheckIfEncounteredCommandOnce(k);
+    };
+    auto* progress = Service<ProgressService>(CALLER);
+    ctx.pageLibraryLength = progress ? progress->PageLibraryLength() : 0;
+    d.RepairData(ctx);
+}
+
+void CaptureCameraAndPlayer(SavePointData& d) {
+    if (auto* cam = Service<CameraService>(CALLER)) d.cameraPos = cam->Position();
+    auto* player = Service<PlayerService>(CALLER);
+    if (GameObject* p = player ? player->Object() : nullptr) {
+        d.charPos = p->transform.Position();
+        d.playerControllable = player->Controllable();
+        d.flipX = player->FacingLeft();
+    }
+}
+void RestoreCameraAndPlayer(SavePointData& d) {
+    if (auto* cam = Service<CameraService>(CALLER)) cam->SetPosition(d.cameraPos);
+    if (auto* player = Service<PlayerService>(CALLER)) player->PlaceAt(d.charPos, d.flipX);
+}
+
+void CaptureSession(SavePointData& d) {
+    if (SessionData* s = VelmoMainManager::CurrentSessionData()) d.sessionData = *s;
+}
+void RestoreSession(SavePointData& d) {
+    VelmoMainManager::SetCurrentSessionData(d.sessionData);
+}
+
+void CaptureBlockedGates(SavePointData& d) {
+    if (auto map = Map()) d.blockedGateIdList = map->GetBlockedGateIdList();
+}
+void RestoreBlockedGates(SavePointData& d) {
+    if (auto map = Map()) map->SetBlockedGatesFromIdList(d.blockedGateIdList);
+}
+
+void CaptureNavigator(SavePointData& d) {
+    if (auto* c = Service<CompanionService>(CALLER)) c->CaptureNavigator(d);
+}
+void RestoreNavigator(SavePointData& d) {
+    if (d.navigator == NavigatorType::None) return;
+    if (auto* c = Service<CompanionService>(CALLER)) c->RestoreNavigator(d);
+}
+
+void CaptureFollower(SavePointData& d) {
+    if (auto* c = Service<CompanionService>(CALLER)) c->CaptureFollower(d);
+}
+void RestoreFollower(SavePointData& d) {
+    if (d.follower == FollowerType::None) return;
+    if (auto* c = Service<CompanionService>(CALLER)) c->RestoreFollower(d);
+}
+
+void RestoreLoadedSignal(SavePointData& d) {
+    if (SaveManager* m = RuntimeSaves::Manager()) m->NotifySavePointLoaded(d.savePointKey);
+}
+
+// The order of this list is the order of a load.
+constexpr Part PARTS[] = {
+    {"touch buttons", nullptr, DecodeTouchButtons, nullptr},
+    {"chapter", CaptureChapter, DecodeChapter, nullptr},
+    {"dialogue log", CaptureDialogueLog, DecodeDialogueLog, nullptr},
+    {"flowcharts", CaptureFlowcharts, nullptr, RestoreFlowcharts},
+    {"once-list", CaptureOnceList, nullptr, RestoreOnceList},
+    {"repair", nullptr, nullptr, RestoreRepair},
+    {"camera and player", CaptureCameraAndPlayer, nullptr, RestoreCameraAndPlayer},
+    {"session record", CaptureSession, nullptr, RestoreSession},
+    {"blocked gates", CaptureBlockedGates, nullptr, RestoreBlockedGates},
+    {"navigator", CaptureNavigator, nullptr, RestoreNavigator},
+    {"follower", CaptureFollower, nullptr, RestoreFollower},
+    {"loaded signal", nullptr, nullptr, RestoreLoadedSignal},
+};
+} // namespace
+
+void SavePointParts::Capture(SavePointData& snapshot) {
+    for (const Part& p : PARTS)
+        if (p.capture) p.capture(snapshot);
+}
+
+void SavePointParts::ApplyOnDecode(const SavePointData& snapshot) {
+    for (const Part& p : PARTS)
+        if (p.onDecode) p.onDecode(snapshot);
+}
+
+void SavePointParts::Restore(SavePointData& snapshot) {
+    for (const Part& p : PARTS)
+        if (p.restore) p.restore(snapshot);
+}
+
+} // namespace velmo

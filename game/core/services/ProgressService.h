@@ -1,0 +1,21 @@
+#pragma once
+
+namespace velmo {
+
+class SessionData;
+
+// Quests, items, story pages and achievements.
+class ProgressService {
+public:
+    static constexpr const char* SERVICE_NAME = "progress";
+    virtual ~ProgressService() = default;
+
+    virtual void InitStoryPages() = 0;
+    virtual void ReportStoredAchievements() = 0;
+    // How many pages the fairy-tale page library holds.
+    virtual int PageLibraryLength() const = 0;
+    // A new play-through's starting inventory.
+    virtual void InitStartingItems(SessionData& session) = 0;
+};
+
+} // namespace velmo
