@@ -4,9 +4,7 @@
 #include "engine/flow/Block.h"
 #include "engine/flow/Command.h"
 #include "engine/flow/Flowchart.h"
-#include "game/core/services/ServiceList.h"
 
-#include <algorithm>
 #include <cassert>
 
 namespace velmo {
@@ -36,13 +34,6 @@ GameContext::~GameContext() {
 
 GameContext* GameContext::Current() {
     return current;
-}
-
-std::vector<std::string> GameContext::Unimplemented() const {
-    std::vector<std::string> out;
-    CollectMissing(*this, AllServices{}, out);
-    std::sort(out.begin(), out.end());
-    return out;
 }
 
 void GameContext::ReportMissing(std::string_view service, std::string_view caller, bool fellBack) {

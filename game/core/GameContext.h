@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/EngineModule.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +15,9 @@ namespace velmo {
 
 class Command;
 class Engine;
+
+// A list of service types (the game's full list is GameServices).
+template <class... S> struct ServiceTypes {};
 
 // One run of the game: the state of its managers and the services through which its subsystems meet.
 // SetUpGame adds it to the engine as a module, so it dies with the engine and a new engine (a test, a
@@ -89,8 +93,13 @@ public:
         return *static_cast<T*>(it->second.get());
     }
 
-    // The names of the game's services that nothing implements right now, sorted.
-    std::vector<std::string> Unimplemented() const;
+    // The names of these services that nothing implements right now (a fallback does not count), sorted.
+    template <class... S> std::vector<std::string> Unimplemented(ServiceTypes<S...>) const {
+        std::vector<std::string> out;
+        ((Find<S>() ? void() : void(out.emplace_back(S::SERVICE_NAME))), ...);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
 
     void ReportMissing(std::string_view service, std::string_view caller, bool fellBack);
 

@@ -96,17 +96,25 @@ void RestoreOnceList(SavePointData& d) {
     Global()->encounteredCommandOnceList = std::move(once);
 }
 
-void RestoreRepair(SavePointData& d) {
-    SessionRepairContext ctx;
-    ctx.intVar = [](const std::string& k) { return Global() ? Global()->GetIntegerVariable(k) : 0; };
-    ctx.floatVar = [](const std::string& k) { return Global() ? Global()->GetFloatVariable(k) : 0.0f; };
-    ctx.boolVar = [](const std::string& k) { return Global() && Global()->GetBooleanVariable(k); };
-    ctx.onceListHas = [](const std::string& k) {
+// The record is repaired against the story as the flowcharts just restored it.
+class GlobalRepairContext : public SessionRepairContext {
+public:
+    int IntVar(const std::string& k) const override { return Global() ? Global()->GetIntegerVariable(k) : 0; }
+    float FloatVar(const std::string& k) const override {
+        return Global() ? Global()->GetFloatVariable(k) : 0.0f;
+    }
+    bool BoolVar(const std::string& k) const override { return Global() && Global()->GetBooleanVariable(k); }
+    bool OnceListHas(const std::string& k) const override {
         return Global() && Global()->CheckIfEncounteredCommandOnce(k);
-    };
-    auto* progress = Service<ProgressService>(CALLER);
-    ctx.pageLibraryLength = progress ? progress->PageLibraryLength() : 0;
-    d.RepairData(ctx);
+    }
+    int PageLibraryLength() const override {
+        auto* progress = Service<ProgressService>(CALLER);
+        return progress ? progress->PageLibraryLength() : 0;
+    }
+};
+
+void RestoreRepair(SavePointData& d) {
+    d.RepairData(GlobalRepairContext());
 }
 
 void CaptureCameraAndPlayer(SavePointData& d) {

@@ -21,16 +21,17 @@ void SessionData::AddPlayTime(double seconds) {
 }
 
 void SessionData::RepairData(const SessionRepairContext& ctx) {
-    auto i = [&](const char* k) { return ctx.intVar ? ctx.intVar(k) : 0; };
-    auto f = [&](const char* k) { return ctx.floatVar ? ctx.floatVar(k) : 0.0f; };
-    auto b = [&](const char* k) { return ctx.boolVar ? ctx.boolVar(k) : false; };
+    auto i = [&](const char* k) { return ctx.IntVar(k); };
+    auto f = [&](const char* k) { return ctx.FloatVar(k); };
+    auto b = [&](const char* k) { return ctx.BoolVar(k); };
     const int c = i("general_chapter");
     const float s = f("general_chapterState");
 
     // 1. Pages, only when the library grew since the record was made.
     auto& pages = collectedVerevuvStoryList;
-    if (static_cast<int>(pages.size()) < ctx.pageLibraryLength) {
-        pages.resize(static_cast<size_t>(ctx.pageLibraryLength), false);
+    const int libraryLength = ctx.PageLibraryLength();
+    if (static_cast<int>(pages.size()) < libraryLength) {
+        pages.resize(static_cast<size_t>(libraryLength), false);
         auto set = [&](size_t index, bool value) {
             if (index < pages.size()) pages[index] = value;
         };
@@ -64,19 +65,16 @@ void SessionData::RepairData(const SessionRepairContext& ctx) {
             {"BucketList_ZizoFindTreasure", false},
         };
         for (auto& [key, done] : entries) {
-            QuestSaveData q = ctx.newQuest ? ctx.newQuest(key) : QuestSaveData{key, 0};
+            QuestSaveData q = ctx.NewQuest(key);
             q.progress = done ? 1.0f : 0.0f;
             bucketList.push_back(q);
         }
     }
 
     // 3. Achievements already earned by this record are reported again (harmless when held).
-    if (ctx.unlockAchievement) {
-        if (ctx.onceListHas && ctx.onceListHas("Library.Common.TV_Interact.480"))
-            ctx.unlockAchievement("WatchTV");
-        if (c > 0) ctx.unlockAchievement("CompletePrologue");
-        if (c > 1) ctx.unlockAchievement("CompleteChapter1");
-    }
+    if (ctx.OnceListHas("Library.Common.TV_Interact.480")) ctx.UnlockAchievement("WatchTV");
+    if (c > 0) ctx.UnlockAchievement("CompletePrologue");
+    if (c > 1) ctx.UnlockAchievement("CompleteChapter1");
 }
 
 } // namespace velmo

@@ -5,7 +5,6 @@
 #include "game/core/QuestSaveData.h"
 #include "game/core/RoomReference.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,14 +12,18 @@
 namespace velmo {
 
 // What the repair rules read of the rest of the game, so they can run (and be tested) on their own.
-struct SessionRepairContext {
-    std::function<int(const std::string&)> intVar;
-    std::function<float(const std::string&)> floatVar;
-    std::function<bool(const std::string&)> boolVar;
-    std::function<bool(const std::string&)> onceListHas;
-    std::function<QuestSaveData(const std::string&)> newQuest;
-    std::function<void(const std::string&)> unlockAchievement;
-    int pageLibraryLength = 0;
+// What repairing a play-through record reads of the running game (story variables, the once-list, the
+// page library) and reports to it (achievements earned again). Without a game every answer is 0 or false.
+class SessionRepairContext {
+public:
+    virtual ~SessionRepairContext() = default;
+    virtual int IntVar(const std::string&) const { return 0; }
+    virtual float FloatVar(const std::string&) const { return 0; }
+    virtual bool BoolVar(const std::string&) const { return false; }
+    virtual bool OnceListHas(const std::string&) const { return false; }
+    virtual QuestSaveData NewQuest(const std::string& key) const { return QuestSaveData{key, 0}; }
+    virtual void UnlockAchievement(const std::string&) const {}
+    virtual int PageLibraryLength() const { return 0; }
 };
 
 // The play-through record: carried inside every save point and repaired whenever one is restored.

@@ -3,8 +3,8 @@
 // watches. A Registered<S> joins the running game's services for its lifetime.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/GameServices.h"
 #include "game/core/GameContext.h"
-#include "game/core/services/ServiceList.h"
 #include "game/world/services/DialogAnchorService.h"
 #include "game/world/services/GateTravelService.h"
 

@@ -14,20 +14,21 @@ using namespace velmo;
 namespace {
 constexpr int PAGES = 14;
 
-struct Vars {
+struct Vars : SessionRepairContext {
     std::map<std::string, float> values;
     std::set<std::string> once;
-    std::vector<std::string> achievements;
-    SessionRepairContext Context() {
-        SessionRepairContext ctx;
-        ctx.intVar = [this](const std::string& k) { return static_cast<int>(values[k]); };
-        ctx.floatVar = [this](const std::string& k) { return values[k]; };
-        ctx.boolVar = [this](const std::string& k) { return values[k] != 0; };
-        ctx.onceListHas = [this](const std::string& k) { return once.count(k) > 0; };
-        ctx.unlockAchievement = [this](const std::string& n) { achievements.push_back(n); };
-        ctx.pageLibraryLength = PAGES;
-        return ctx;
+    mutable std::vector<std::string> achievements;
+    float Value(const std::string& k) const {
+        auto it = values.find(k);
+        return it == values.end() ? 0.0f : it->second;
     }
+    int IntVar(const std::string& k) const override { return static_cast<int>(Value(k)); }
+    float FloatVar(const std::string& k) const override { return Value(k); }
+    bool BoolVar(const std::string& k) const override { return Value(k) != 0; }
+    bool OnceListHas(const std::string& k) const override { return once.count(k) > 0; }
+    void UnlockAchievement(const std::string& n) const override { achievements.push_back(n); }
+    int PageLibraryLength() const override { return PAGES; }
+    const SessionRepairContext& Context() const { return *this; }
 };
 } // namespace
 

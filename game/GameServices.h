@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/GameContext.h"
 #include "game/core/services/AudioService.h"
 #include "game/core/services/BookMenuService.h"
 #include "game/core/services/CameraService.h"
@@ -20,17 +21,18 @@
 #include "game/core/services/StartupScreenService.h"
 #include "game/core/services/TouchOverlayService.h"
 #include "game/core/services/WeatherService.h"
+#include "game/world/services/DialogAnchorService.h"
+#include "game/world/services/GateTravelService.h"
 
 namespace velmo {
 
-template <class... S> struct ServiceTypes {};
-
-// Every service of the game, so a run can tell which of them nothing implements.
-using AllServices =
+// Every service of the game, so a run can tell which of them nothing implements. A new service is added
+// here.
+using GameServices =
     ServiceTypes<AudioService, BookMenuService, CameraService, CodeLockService, CompanionService,
-                 DebugPanelService, DialogueService, DiveService, EffectsService, GateInteractionService,
-                 InputService, InteractionMenuService, LocalizationService, ParallaxService, PauseMenuService,
-                 PlayerService, ProgressService, RandomEventService, StartupScreenService,
-                 TouchOverlayService, WeatherService>;
+                 DebugPanelService, DialogAnchorService, DialogueService, DiveService, EffectsService,
+                 GateInteractionService, GateTravelService, InputService, InteractionMenuService,
+                 LocalizationService, ParallaxService, PauseMenuService, PlayerService, ProgressService,
+                 RandomEventService, StartupScreenService, TouchOverlayService, WeatherService>;
 
 } // namespace velmo
