@@ -1,8 +1,8 @@
 #include "game/dialogue/DialogueScreens.h"
 
+#include "game/core/WriterPause.h"
 #include "game/dialogue/DialogBox.h"
 #include "game/dialogue/OrrinDialogMenuBox.h"
-#include "game/dialogue/WriterPause.h"
 
 namespace velmo {
 

@@ -4,9 +4,9 @@
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameContext.h"
 #include "game/core/MirelMessage.h"
+#include "game/core/WriterPause.h"
 #include "game/core/services/AudioService.h"
 #include "game/dialogue/TextTagParser.h"
-#include "game/dialogue/WriterPause.h"
 
 #include <cstdlib>
 

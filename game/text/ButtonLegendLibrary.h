@@ -2,7 +2,7 @@
 #include "engine/core/Asset.h"
 #include "engine/input/PadControl.h"
 #include "engine/render/SpriteSheet.h"
-#include "game/controls/PlayerKeybinding.h"
+#include "game/core/KeyBindingType.h"
 #include "game/text/GamepadButtonData.h"
 #include "game/text/KeyboardKeyData.h"
 #include "game/text/MobileButtonData.h"
@@ -32,7 +32,7 @@ public:
     GamepadButtonData* GetGamepadButtonData(PadControl control) const {
         return Named(gamepadButtonDatas, EnumName(control));
     }
-    MobileButtonData* GetMobileButtonData(PlayerKeybinding::KeyBindingType type) const {
+    MobileButtonData* GetMobileButtonData(KeyBindingType type) const {
         return Named(mobileButtonDatas, EnumName(type));
     }
 

@@ -21,7 +21,7 @@ ButtonLegendManager& ButtonLegendManager::Instance() {
 }
 
 ButtonLegendManager::ButtonLegendManager() {
-    for (auto& [type, name] : EnumInfo<PlayerKeybinding::KeyBindingType>::values)
+    for (auto& [type, name] : EnumInfo<KeyBindingType>::values)
         keyCodeLookupTexts.push_back(std::string("<Button") + name + ">");
     if (Engine* e = Engine::TryGet())
         library = e->GetResources().Load<ButtonLegendLibrary>(ButtonLegendLibrary::RESOURCE_PATH);
@@ -29,7 +29,7 @@ ButtonLegendManager::ButtonLegendManager() {
 }
 
 std::string ButtonLegendManager::ReplaceButtonTagInString(std::string text) const {
-    const auto& values = EnumInfo<PlayerKeybinding::KeyBindingType>::values;
+    const auto& values = EnumInfo<KeyBindingType>::values;
     for (size_t i = 0; i < keyCodeLookupTexts.size() && i < std::size(values); ++i) {
         const std::string& tag = keyCodeLookupTexts[i];
         if (text.find(tag) == std::string::npos) continue;
@@ -40,12 +40,11 @@ std::string ButtonLegendManager::ReplaceButtonTagInString(std::string text) cons
     return text;
 }
 
-std::string ButtonLegendManager::GetButtonGlyphexTag(PlayerKeybinding::KeyBindingType type) {
+std::string ButtonLegendManager::GetButtonGlyphexTag(KeyBindingType type) {
     return std::string("<sprite name=Mobile_") + EnumName(type) + ">";
 }
 
-std::shared_ptr<Sprite>
-ButtonLegendManager::GetMobileButtonSprite(PlayerKeybinding::KeyBindingType type) const {
+std::shared_ptr<Sprite> ButtonLegendManager::GetMobileButtonSprite(KeyBindingType type) const {
     MobileButtonData* d = library ? library->GetMobileButtonData(type) : nullptr;
     return d ? d->sprite : nullptr;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/controls/PlayerKeybinding.h"
+#include "game/core/KeyBindingType.h"
 #include "game/core/VelmoMainManager.h"
 #include "game/text/ButtonLegendLibrary.h"
 
@@ -24,8 +24,8 @@ public:
 
     // Exact, case-sensitive replacement of every known tag; unknown tags stay.
     std::string ReplaceButtonTagInString(std::string text) const;
-    static std::string GetButtonGlyphexTag(PlayerKeybinding::KeyBindingType type);
-    std::shared_ptr<Sprite> GetMobileButtonSprite(PlayerKeybinding::KeyBindingType type) const;
+    static std::string GetButtonGlyphexTag(KeyBindingType type);
+    std::shared_ptr<Sprite> GetMobileButtonSprite(KeyBindingType type) const;
     static std::string GetControllerButtonName(const InputBinding& binding,
                                                VelmoMainManager::Platform platform);
     std::shared_ptr<Sprite> GetControllerButtonSprite(const InputBinding& binding,

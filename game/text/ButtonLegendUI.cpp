@@ -10,7 +10,7 @@
 
 namespace velmo {
 
-void ButtonLegendUI::Show(PlayerKeybinding::KeyBindingType k, LocalizationGlobalKey label) {
+void ButtonLegendUI::Show(KeyBindingType k, LocalizationGlobalKey label) {
     key = k;
     if (LocalizedGlyphex* l = actionKeyLabel.Get()) {
         l->gameObject()->SetActive(true);
@@ -20,7 +20,7 @@ void ButtonLegendUI::Show(PlayerKeybinding::KeyBindingType k, LocalizationGlobal
     Refresh();
 }
 
-void ButtonLegendUI::Show(PlayerKeybinding::KeyBindingType k) {
+void ButtonLegendUI::Show(KeyBindingType k) {
     key = k;
     if (LocalizedGlyphex* l = actionKeyLabel.Get()) l->gameObject()->SetActive(false);
     gameObject()->SetActive(true);

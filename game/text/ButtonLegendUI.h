@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/controls/PlayerKeybinding.h"
+#include "game/core/KeyBindingType.h"
 #include "game/text/LocalizationGlobalKey.h"
 
 #include "engine/ui/Image.h"
@@ -14,7 +14,7 @@ namespace velmo {
 // A button prompt: the key's touch icon and an optional action label.
 class ButtonLegendUI : public Component {
 public:
-    PlayerKeybinding::KeyBindingType key = PlayerKeybinding::KeyBindingType::Interact;
+    KeyBindingType key = KeyBindingType::Interact;
     Ref<Image> icon;
     Ref<LocalizedGlyphex> actionKeyLabel;
     Ref<GameObject> buttonLabelContainer;
@@ -33,9 +33,9 @@ public:
         v("refreshOnUpdate", refreshOnUpdate);
     }
 
-    PlayerKeybinding::KeyBindingType Key() const { return key; }
-    void Show(PlayerKeybinding::KeyBindingType k, LocalizationGlobalKey label);
-    void Show(PlayerKeybinding::KeyBindingType k);
+    KeyBindingType Key() const { return key; }
+    void Show(KeyBindingType k, LocalizationGlobalKey label);
+    void Show(KeyBindingType k);
     void Hide();
     void Refresh();
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/Tweens.h"
-#include "game/dialogue/WriterPause.h"
+#include "game/core/WriterPause.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/PlayerController.h"
 

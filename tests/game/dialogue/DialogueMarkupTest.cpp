@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/TextLabel.h"
+#include "game/core/WriterPause.h"
 #include "game/dialogue/DialogBox.h"
 #include "game/dialogue/DialogInput.h"
 #include "game/dialogue/TextTagParser.h"
 #include "game/dialogue/Writer.h"
-#include "game/dialogue/WriterPause.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "game/controls/PlayerKeybinding.h"
 #include "support/TestEngine.h"
 
 #include "engine/input/InputBinding.h"

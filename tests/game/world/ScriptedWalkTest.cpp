@@ -1,5 +1,5 @@
 // Scripted walks of the player and the player commands, through the real engine.
-#include "game/dialogue/WriterPause.h"
+#include "game/core/WriterPause.h"
 #include "game/world/WorldTestSupport.h"
 
 #include "engine/core/LogCapture.h"

@@ -1,4 +1,4 @@
-#include "game/dialogue/WriterPause.h"
+#include "game/core/WriterPause.h"
 
 #include "game/core/GameContext.h"
 
