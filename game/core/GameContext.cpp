@@ -37,7 +37,10 @@ GameContext* GameContext::Current() {
 }
 
 void GameContext::ReportMissing(std::string_view service, std::string_view caller, bool fellBack) {
-    if (!reported_.emplace(std::string(service), std::string(caller)).second) return;
+    // Asked every frame by some callers: the key is built in a kept buffer, so a repeat costs no allocation.
+    reportKey_.assign(service).append(1, '\n').append(caller);
+    if (reported_.count(reportKey_)) return;
+    reported_.insert(reportKey_);
     // A fallback does what the game does without the subsystem: worth knowing, not a fault.
     if (fellBack)
         Log::Info("no {} service: {} uses the fallback", service, caller);

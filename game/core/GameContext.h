@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -109,7 +109,9 @@ private:
     std::unordered_map<std::type_index, void*> fallbacks_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
     std::vector<std::shared_ptr<void>> owned_;
-    std::set<std::pair<std::string, std::string>, std::less<>> reported_;
+    // "service\ncaller" of every missing call already logged.
+    std::unordered_set<std::string> reported_;
+    std::string reportKey_;
 };
 
 // The service of the running game, logged by name for the caller when nobody implements it.
