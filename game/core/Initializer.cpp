@@ -27,16 +27,10 @@ namespace {
 constexpr const char* CALLER = "'Initializer'";
 
 bool OnlineTextUpdateRunning() {
-    GameContext* c = GameContext::Current();
-    LocalizationService* l = c ? c->Find<LocalizationService>() : nullptr;
+    LocalizationService* l = FindService<LocalizationService>();
     return l && l->OnlineUpdateRunning();
 }
 
-bool GlobalBool(const std::string& key) {
-    GlobalFlowchart* g = GlobalFlowchart::Existing();
-    Variable* v = g ? g->GetVariable(key) : nullptr;
-    return v && v->GetBool();
-}
 } // namespace
 
 int Initializer::ClearCacheFolder(const fs::path& dir) {
@@ -113,7 +107,7 @@ Routine Initializer::Loading() {
     VelmoMainManager::ResetGame(true, false);
     if (!SceneLoad::PrevScene().empty()) {
         StartRoutine(MoveAfterTexts(SceneLoad::PrevScene()));
-    } else if (GlobalBool("general_isExpoBuild")) {
+    } else if (GlobalFlowchart::Flag("general_isExpoBuild")) {
         StartRoutine(MoveAfterTexts(nextScene));
     } else {
         Ref<Initializer> self(this);

@@ -31,22 +31,16 @@ VelmoMainManager::RunState& VelmoMainManager::Run() {
 }
 
 namespace {
-bool GlobalBool(const std::string& key) {
-    GlobalFlowchart* g = GlobalFlowchart::Existing();
-    Variable* v = g ? g->GetVariable(key) : nullptr;
-    return v && v->GetBool();
-}
 
 // Menus that are not part of this content count as closed.
 template <class S> bool IsOpen() {
-    GameContext* c = GameContext::Current();
-    S* s = c ? c->Find<S>() : nullptr;
+    S* s = FindService<S>();
     return s && s->IsOpen();
 }
 } // namespace
 
 bool VelmoMainManager::IsPrologue() {
-    return GlobalBool("general_isPrologue");
+    return GlobalFlowchart::Flag("general_isPrologue");
 }
 
 bool VelmoMainManager::NeedToPauseGame() {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameContext.h"
 #include "game/core/UIUtility.h"
 #include "game/text/ButtonLegendManager.h"
 #include "game/text/LocalizationManager.h"
@@ -40,8 +41,11 @@ void ButtonLegendUI::Refresh() {
             img->SetSprite(sprite);
             img->SetNativeSize();
         } else {
-            // Without its glyph the prompt would show an empty box; hidden and said once per key.
-            static bool warned[32] = {};
+            // Without its glyph the prompt would show an empty box; hidden and said once per key and run.
+            struct Warned {
+                bool keys[32] = {};
+            };
+            bool* warned = GameState<Warned>().keys;
             int k = static_cast<int>(key);
             if (k >= 0 && k < 32 && !warned[k]) {
                 warned[k] = true;

@@ -443,9 +443,7 @@ void PlayerController::OnAnimationEnd(const std::string& animatorState) {
 
 int PlayerController::PickIdleVariant() {
     std::vector<int> candidates;
-    GlobalFlowchart* g = GlobalFlowchart::Existing();
-    Variable* book = g ? g->GetVariable(MAGIC_BOOK_VARIABLE) : nullptr;
-    if (book && book->GetBool()) candidates.push_back(0);
+    if (GlobalFlowchart::Flag(MAGIC_BOOK_VARIABLE)) candidates.push_back(0);
     for (int i = 1; i < static_cast<int>(AnimationName::IDLE_VARIANTS.size()); ++i)
         if (i != lastIdleVariantIndex) candidates.push_back(i);
     const int pick = candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
