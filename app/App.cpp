@@ -236,9 +236,10 @@ int RunApp(const AppOptions& o) {
                 last = now;
             }
             engine.Step(dt);
-            if (window) window->Present(engine.Frame());
+            const FrameBuffer& shown = FrameBuffer::Of(engine.Frame());
+            if (window) window->Present(shown);
             for (auto& [f, path] : o.screenshots)
-                if (f == frame && !engine.Frame().SavePng(path, error)) {
+                if (f == frame && !shown.SavePng(path, error)) {
                     std::fprintf(stderr, "velmo: cannot write screenshot '%s': %s\n", path.string().c_str(),
                                  error.c_str());
                     exitCode = EXIT_USAGE;

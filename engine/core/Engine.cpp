@@ -8,7 +8,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/render/FrameBuffer.h"
 
 #include <algorithm>
 #include <cassert>
@@ -29,7 +28,6 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     resources_ = std::make_unique<Resources>(config_.contentDir / "Resources", *types_);
     routines_ = std::make_unique<RoutineScheduler>();
     scenes_ = std::make_unique<SceneManager>(config_.contentDir / "Scenes", *types_, *resources_);
-    frame_ = std::make_unique<FrameBuffer>(config_.referenceWidth, config_.referenceHeight);
 }
 
 Engine::~Engine() {
@@ -50,6 +48,10 @@ Engine& Engine::Get() {
 
 Engine* Engine::TryGet() {
     return instance;
+}
+
+void Engine::SetFrame(std::unique_ptr<FrameTarget> frame) {
+    frame_ = std::move(frame);
 }
 
 EngineModule* Engine::AddModule(std::unique_ptr<EngineModule> module) {
@@ -144,8 +146,9 @@ void Engine::Step(float unscaledDelta) {
         if (Component* c = live_[i]; c && c->started_ && c->updateFromFrame_ <= frame) c->LateUpdate();
     CompactLive();
 
-    for (auto& m : modules_)
-        m->Render(*frame_);
+    if (frame_)
+        for (auto& m : modules_)
+            m->Render(*frame_);
 
     routines_->ResumeEndOfFramePhase();
     ProcessDestroys();
