@@ -60,8 +60,9 @@ void FlowRuntime::Compact() {
 bool FlowRuntime::BroadcastMessage(std::string_view message) {
     bool taken = false;
     ++iterating_;
-    // Flowcharts enabled by a handler's block join later broadcasts only; one that is disabled (or
-    // unloaded) meanwhile leaves a hole, so its handlers are not called any more.
+    // The live list is not closed up while a broadcast runs, so its first n entries are the flowcharts
+    // active at the start: one enabled meanwhile is appended past n, one disabled (or unloaded) leaves a
+    // hole and its handlers are not called any more.
     for (size_t i = 0, n = live_.size(); i < n; ++i) {
         Flowchart* fc = live_[i];
         if (!fc) continue;
