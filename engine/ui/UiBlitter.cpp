@@ -33,6 +33,32 @@ PixelBox BoxOf(const float* xs, const float* ys, int n, const UiRect& clip, cons
     return b;
 }
 
+// Calls fn(pixel, u, v) for each frame pixel inside `clip` whose centre maps, through the inverse of `m`,
+// into the w x h source at (u, v) in source pixels (v down).
+template <class Fn>
+void ForEachMappedPixel(FrameBuffer& frame, const UiRect& clip, const TexelToFrame& m, float w, float h,
+                        Fn fn) {
+    const float det = m.dux * m.dvy - m.duy * m.dvx;
+    if (std::fabs(det) < 1e-12f) return;
+    const float xs[4] = {m.ox, m.ox + m.dux * w, m.ox + m.dvx * h, m.ox + m.dux * w + m.dvx * h};
+    const float ys[4] = {m.oy, m.oy + m.duy * w, m.oy + m.dvy * h, m.oy + m.duy * w + m.dvy * h};
+    const PixelBox box = BoxOf(xs, ys, 4, clip, frame);
+    if (box.Empty()) return;
+    const float iux = m.dvy / det, iuy = -m.dvx / det;
+    const float ivx = -m.duy / det, ivy = m.dux / det;
+    for (int y = box.y0; y < box.y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f - m.oy;
+        uint32_t* dst = frame.Pixels() + static_cast<size_t>(y) * frame.Width();
+        for (int x = box.x0; x < box.x1; ++x) {
+            const float px = static_cast<float>(x) + 0.5f - m.ox;
+            const float u = iux * px + iuy * py;
+            const float v = ivx * px + ivy * py;
+            if (!(u >= 0 && u < w && v >= 0 && v < h)) continue;
+            fn(dst[x], u, v);
+        }
+    }
+}
+
 // p * cov / 255, per channel (glyph coverage 0..255).
 inline uint32_t ScaleBy(uint32_t p, uint32_t cov) {
     return Blend::Fade(p, cov + (cov >> 7));
@@ -54,31 +80,15 @@ void UiBlitter::DrawTexture(FrameBuffer& frame, const UiRect& clip, const Textur
         SpriteBlitter::Blit(frame, tex, rect, m, tint);
         return;
     }
-    const float det = m.dux * m.dvy - m.duy * m.dvx;
-    if (std::fabs(det) < 1e-12f) return;
     const Blend::Tint mod(tint);
     if (mod.ma == 0) return;
     const float w = static_cast<float>(rect.w), h = static_cast<float>(rect.h);
-    const float xs[4] = {m.ox, m.ox + m.dux * w, m.ox + m.dvx * h, m.ox + m.dux * w + m.dvx * h};
-    const float ys[4] = {m.oy, m.oy + m.duy * w, m.oy + m.dvy * h, m.oy + m.duy * w + m.dvy * h};
-    const PixelBox box = BoxOf(xs, ys, 4, clip, frame);
-    if (box.Empty()) return;
-    const float iux = m.dvy / det, iuy = -m.dvx / det;
-    const float ivx = -m.duy / det, ivy = m.dux / det;
-    for (int y = box.y0; y < box.y1; ++y) {
-        const float py = static_cast<float>(y) + 0.5f - m.oy;
-        uint32_t* dst = frame.Pixels() + static_cast<size_t>(y) * frame.Width();
-        for (int x = box.x0; x < box.x1; ++x) {
-            const float px = static_cast<float>(x) + 0.5f - m.ox;
-            const float u = iux * px + iuy * py;
-            const float v = ivx * px + ivy * py;
-            if (!(u >= 0 && u < w && v >= 0 && v < h)) continue;
-            if (keep && !keep(u / w, 1.0f - v / h)) continue;
-            const int ui = std::min(rect.w - 1, static_cast<int>(u));
-            const int vi = std::min(rect.h - 1, static_cast<int>(v));
-            if (const uint32_t t = tex.Row(rect.y + vi)[rect.x + ui]) Blend::Over(dst[x], mod(t));
-        }
-    }
+    ForEachMappedPixel(frame, clip, m, w, h, [&](uint32_t& dst, float u, float v) {
+        if (keep && !keep(u / w, 1.0f - v / h)) return;
+        const int ui = std::min(rect.w - 1, static_cast<int>(u));
+        const int vi = std::min(rect.h - 1, static_cast<int>(v));
+        if (const uint32_t t = tex.Row(rect.y + vi)[rect.x + ui]) Blend::Over(dst, mod(t));
+    });
 }
 
 void UiBlitter::FillQuad(FrameBuffer& frame, const UiRect& clip, const CanvasAffine& toFrame,
@@ -142,29 +152,13 @@ void UiBlitter::DrawGlyph(FrameBuffer& frame, const UiRect& clip, const Glyph& g
 void UiBlitter::DrawGlyphMapped(FrameBuffer& frame, const UiRect& clip, const Glyph& g, const TexelToFrame& m,
                                 uint32_t premul) {
     if ((premul >> 24) == 0 || g.width <= 0 || g.height <= 0) return;
-    const float det = m.dux * m.dvy - m.duy * m.dvx;
-    if (std::fabs(det) < 1e-12f) return;
     const float w = static_cast<float>(g.width), h = static_cast<float>(g.height);
-    const float xs[4] = {m.ox, m.ox + m.dux * w, m.ox + m.dvx * h, m.ox + m.dux * w + m.dvx * h};
-    const float ys[4] = {m.oy, m.oy + m.duy * w, m.oy + m.dvy * h, m.oy + m.duy * w + m.dvy * h};
-    const PixelBox box = BoxOf(xs, ys, 4, clip, frame);
-    if (box.Empty()) return;
-    const float iux = m.dvy / det, iuy = -m.dvx / det;
-    const float ivx = -m.duy / det, ivy = m.dux / det;
-    for (int y = box.y0; y < box.y1; ++y) {
-        const float py = static_cast<float>(y) + 0.5f - m.oy;
-        uint32_t* dst = frame.Pixels() + static_cast<size_t>(y) * frame.Width();
-        for (int x = box.x0; x < box.x1; ++x) {
-            const float px = static_cast<float>(x) + 0.5f - m.ox;
-            const float u = iux * px + iuy * py;
-            const float v = ivx * px + ivy * py;
-            if (!(u >= 0 && u < w && v >= 0 && v < h)) continue;
-            const uint32_t c =
-                g.coverage[static_cast<size_t>(std::min(g.height - 1, static_cast<int>(v))) * g.width +
-                           std::min(g.width - 1, static_cast<int>(u))];
-            if (c) Blend::Over(dst[x], ScaleBy(premul, c));
-        }
-    }
+    ForEachMappedPixel(frame, clip, m, w, h, [&](uint32_t& dst, float u, float v) {
+        const uint32_t c =
+            g.coverage[static_cast<size_t>(std::min(g.height - 1, static_cast<int>(v))) * g.width +
+                       std::min(g.width - 1, static_cast<int>(u))];
+        if (c) Blend::Over(dst, ScaleBy(premul, c));
+    });
 }
 
 void UiBlitter::CompositeGlyph(uint32_t* buffer, int width, int height, const Glyph& g, int x, int y,
