@@ -37,7 +37,7 @@ Engine::~Engine() {
     scenes_.reset();
     routines_.reset();
     resources_.reset();
-    live_.clear();
+    live_.Clear();
     instance = nullptr;
 }
 
@@ -65,33 +65,23 @@ void Engine::ReportFatal(const std::string& message) {
 }
 
 void Engine::AddLive(Component* c) {
-    c->liveIndex_ = static_cast<int32_t>(live_.size());
     c->updateFromFrame_ = Time::frameCount + 1;
-    live_.push_back(c);
+    c->liveIndex_ = live_.Add(c);
 }
 
 void Engine::RemoveLive(Component* c) {
     if (c->liveIndex_ < 0) return;
-    live_[c->liveIndex_] = nullptr;
+    live_.RemoveAt(c->liveIndex_);
     c->liveIndex_ = -1;
-    ++holes_;
 }
 
 void Engine::CompactLive() {
-    if (holes_ == 0) return;
-    size_t w = 0;
-    for (size_t r = 0; r < live_.size(); ++r) {
-        if (!live_[r]) continue;
-        live_[r]->liveIndex_ = static_cast<int32_t>(w);
-        live_[w++] = live_[r];
-    }
-    live_.resize(w);
-    holes_ = 0;
+    live_.Compact([](Component* c, int32_t slot) { c->liveIndex_ = slot; });
 }
 
 void Engine::RunStarts() {
     const int64_t frame = Time::frameCount;
-    for (size_t i = 0, n = live_.size(); i < n; ++i) {
+    for (size_t i = 0, n = live_.Size(); i < n; ++i) {
         Component* c = live_[i];
         if (!c || c->started_ || c->updateFromFrame_ > frame) continue;
         c->started_ = true;
@@ -122,7 +112,7 @@ void Engine::Step(float unscaledDelta) {
     while (Time::fixedDeltaTime > 0 && fixedAccumulator_ + 1e-7 >= Time::fixedDeltaTime &&
            steps < MAX_FIXED_STEPS_PER_FRAME) {
         Time::inFixedStep = true;
-        for (size_t i = 0, n = live_.size(); i < n; ++i)
+        for (size_t i = 0, n = live_.Size(); i < n; ++i)
             if (Component* c = live_[i]; c && c->started_ && c->updateFromFrame_ <= frame) c->FixedUpdate();
         for (auto& m : modules_)
             m->FixedStep(Time::fixedDeltaTime);
@@ -133,7 +123,7 @@ void Engine::Step(float unscaledDelta) {
     }
     if (steps == MAX_FIXED_STEPS_PER_FRAME) fixedAccumulator_ = 0; // never spiral
 
-    for (size_t i = 0, n = live_.size(); i < n; ++i)
+    for (size_t i = 0, n = live_.Size(); i < n; ++i)
         if (Component* c = live_[i]; c && c->started_ && c->updateFromFrame_ <= frame) c->Update();
     CompactLive();
 
@@ -142,7 +132,7 @@ void Engine::Step(float unscaledDelta) {
         m->AfterRoutines(Time::deltaTime, Time::unscaledDeltaTime);
     CompactLive();
 
-    for (size_t i = 0, n = live_.size(); i < n; ++i)
+    for (size_t i = 0, n = live_.Size(); i < n; ++i)
         if (Component* c = live_[i]; c && c->started_ && c->updateFromFrame_ <= frame) c->LateUpdate();
     CompactLive();
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/EngineModule.h"
 #include "engine/core/FrameTarget.h"
+#include "engine/core/HoledList.h"
 #include "engine/core/Ref.h"
 
 #include <cassert>
@@ -88,7 +89,7 @@ public:
     void ReportFatal(const std::string& message);
     const std::string& FatalError() const { return fatal_; }
 
-    size_t LiveComponentCount() const { return live_.size() - holes_; }
+    size_t LiveComponentCount() const { return live_.Count(); }
 
 private:
     friend class Component;
@@ -106,8 +107,7 @@ private:
     std::unique_ptr<FrameTarget> frame_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
 
-    std::vector<Component*> live_;
-    size_t holes_ = 0;
+    HoledList<Component> live_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     double fixedAccumulator_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/EngineModule.h"
+#include "engine/core/HoledList.h"
 #include "engine/core/Signal.h"
 #include "engine/flow/EventDispatcher.h"
 #include "engine/flow/NarrativeLog.h"
@@ -56,8 +57,7 @@ private:
     void RemoveLive(Flowchart* fc);
     void Compact();
 
-    std::vector<Flowchart*> live_;
-    size_t holes_ = 0;
+    HoledList<Flowchart> live_;
     int iterating_ = 0;
     EventDispatcher events_;
     NarrativeLog narrative_;
