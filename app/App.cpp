@@ -7,15 +7,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformPaths.h"
+#include "engine/platform/SdlStartup.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameBuffer.h"
 #include "game/GameSetup.h"
 #include "game/GameTypes.h"
 
 #include <CLI/CLI.hpp>
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <charconv>
 #include <cstdio>
@@ -67,17 +67,6 @@ bool ReadManifest(const fs::path& dir, ContentManifest& m, std::string& error) {
     return true;
 }
 
-bool HasDisplay() {
-#if defined(__linux__)
-    if (std::getenv("SDL_VIDEODRIVER")) return true; // the user chose a driver; let SDL decide
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (w && *w);
-#else
-    return true;
-#endif
-}
-
 void PrintNoDisplay(const std::string& why) {
     std::fprintf(stderr,
                  "velmo: cannot open a window (%s).\n"
@@ -85,36 +74,6 @@ void PrintNoDisplay(const std::string& why) {
                  "  velmo --headless --frames 600 --screenshot 600:frame.png\n",
                  why.c_str());
 }
-
-// Without a sound device the window plays silent through SDL's dummy driver, as headless does, so a
-// windowed run keeps the same audio timing as a headless one instead of dropping every sound.
-void UseDummyAudioWithoutADevice() {
-    if (std::getenv("SDL_AUDIODRIVER")) return; // the user chose a driver
-    bool device = false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        SDL_AudioSpec want{}, have{};
-        want.freq = 44100;
-        want.format = AUDIO_S16SYS;
-        want.channels = 2;
-        want.samples = 1024;
-        if (SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0)) {
-            SDL_CloseAudioDevice(id);
-            device = true;
-        }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    if (!device) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-}
-
-struct SdlSession {
-    bool ok = false;
-    ~SdlSession() {
-        if (ok) {
-            IMG_Quit();
-            SDL_Quit();
-        }
-    }
-};
 
 } // namespace
 
@@ -145,32 +104,16 @@ int RunApp(const AppOptions& o) {
         return EXIT_CONTENT;
     }
 
-    SdlSession sdl;
+    SdlStartup sdl;
     if (o.headless) {
-        // Explicit drivers: never touch a display or a sound card.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-            if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 && SDL_Init(SDL_INIT_EVENTS) != 0) {
-                std::fprintf(stderr, "velmo: SDL failed to start: %s\n", SDL_GetError());
-                return EXIT_USAGE;
-            }
-        }
-    } else {
-        if (!HasDisplay()) {
-            PrintNoDisplay("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        if (!sdl.StartHeadless(error)) {
+            std::fprintf(stderr, "velmo: SDL failed to start: %s\n", error.c_str());
             return EXIT_USAGE;
         }
-        SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-            PrintNoDisplay(SDL_GetError());
-            return EXIT_USAGE;
-        }
-        UseDummyAudioWithoutADevice();
+    } else if (!sdl.StartWindowed(error)) {
+        PrintNoDisplay(error);
+        return EXIT_USAGE;
     }
-    sdl.ok = true;
-    IMG_Init(IMG_INIT_PNG);
 
     EngineConfig config;
     config.contentDir = content;
@@ -221,24 +164,14 @@ int RunApp(const AppOptions& o) {
             return EXIT_CONTENT;
         }
 
-        // A window steps by the measured time unless a frame time is given; then it plays out frame for
-        // frame like the headless run.
-        const bool measured = !o.headless && !o.fixedDt;
-        const float fixedDt = static_cast<float>(o.fixedDt.value_or(1.0 / 60.0));
-        const uint64_t freq = SDL_GetPerformanceFrequency();
-        uint64_t last = SDL_GetPerformanceCounter();
+        FramePacer pacer(window != nullptr, o.fixedDt);
         for (int64_t frame = 1; o.frames < 0 || frame <= o.frames; ++frame) {
-            float dt = fixedDt;
-            if (window) {
-                uint64_t now = SDL_GetPerformanceCounter();
-                if (measured && frame > 1)
-                    dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq));
-                last = now;
-            }
+            const float dt = pacer.BeginFrame();
             engine.Step(dt);
-            if (window) window->Present(engine.Frame());
+            const FrameBuffer& shown = FrameBuffer::Of(engine.Frame());
+            if (window) window->Present(shown);
             for (auto& [f, path] : o.screenshots)
-                if (f == frame && !engine.Frame().SavePng(path, error)) {
+                if (f == frame && !shown.SavePng(path, error)) {
                     std::fprintf(stderr, "velmo: cannot write screenshot '%s': %s\n", path.string().c_str(),
                                  error.c_str());
                     exitCode = EXIT_USAGE;
@@ -248,12 +181,7 @@ int RunApp(const AppOptions& o) {
                 return EXIT_CONTENT;
             }
             if (engine.QuitRequested()) break;
-            if (window) {
-                // Pace to about 60 frames a second when vertical sync does not.
-                double spent =
-                    static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(freq);
-                if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
-            }
+            pacer.EndFrame();
         }
     }
     return exitCode;

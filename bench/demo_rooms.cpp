@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/SdlStartup.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/GameSetup.h"
 #include "game/GameTypes.h"
@@ -24,7 +25,6 @@
 #include "game/dialogue/SayDialog.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -75,13 +75,8 @@ std::vector<Room> ReadRooms(std::string& error) {
 class Demo {
 public:
     bool Start(std::string& error) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 && SDL_Init(SDL_INIT_EVENTS) != 0) {
-            error = SDL_GetError();
-            return false;
-        }
-        IMG_Init(IMG_INIT_PNG);
+        sdl = std::make_unique<SdlStartup>();
+        if (!sdl->StartHeadless(error)) return false;
         Log::SetConsoleEnabled(false);
         Random::Seed(7);
         EngineConfig config;
@@ -199,6 +194,7 @@ public:
         Settle();
     }
 
+    std::unique_ptr<SdlStartup> sdl;
     std::unique_ptr<Engine> engine;
     std::vector<Room> rooms;
 
@@ -296,7 +292,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_demo.engine.reset();
-    IMG_Quit();
-    SDL_Quit();
+    g_demo.sdl.reset();
     return 0;
 }

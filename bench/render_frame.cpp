@@ -66,7 +66,7 @@ struct RenderBench {
 
 static void BM_RenderFrame(benchmark::State& state) {
     RenderBench b(static_cast<int>(state.range(0)), state.range(1) != 0);
-    FrameBuffer& frame = b.engine.Frame();
+    FrameBuffer& frame = FrameBuffer::Of(b.engine.Frame());
     for (auto _ : state) {
         b.renderer->Render(frame);
         benchmark::DoNotOptimize(frame.Pixels());

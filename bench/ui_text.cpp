@@ -73,7 +73,7 @@ struct UiBench {
 
 static void BM_UiTextUnchanged(benchmark::State& state) {
     UiBench b(state.range(0) ? "Fonts/Pixel" : "Fonts/Sans");
-    FrameBuffer& frame = b.engine.Frame();
+    FrameBuffer& frame = FrameBuffer::Of(b.engine.Frame());
     int chars = 0;
     for (auto* l : b.labels)
         chars += l->CharacterCount();
@@ -105,7 +105,7 @@ BENCHMARK(BM_UiTextUnchanged)->ArgName("pixelFont")->Arg(0)->Arg(1)->Unit(benchm
 
 static void BM_UiTextChangedEveryFrame(benchmark::State& state) {
     UiBench b("Fonts/Sans");
-    FrameBuffer& frame = b.engine.Frame();
+    FrameBuffer& frame = FrameBuffer::Of(b.engine.Frame());
     int n = 0;
     for (auto _ : state) {
         ++n;

@@ -21,6 +21,7 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/AnimatorSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameBuffer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PixelPerfectCamera.h"
@@ -62,6 +63,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
 // Modules run each phase in this order (phases: Engine.h): events, then input; physics; the flowchart
 // runtime's pending save actions, tweens and animators after routines; the frame; audio at the end.
 void AddEngineModules(Engine& engine, EngineSetupOptions options) {
+    const EngineConfig& config = engine.Config();
+    engine.SetFrame(std::make_unique<FrameBuffer>(config.referenceWidth, config.referenceHeight));
     auto* platform = static_cast<Platform*>(
         engine.AddModule(std::make_unique<Platform>(options.window, std::move(options.script))));
     engine.AddModule(std::make_unique<FlowRuntime>());

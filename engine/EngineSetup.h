@@ -15,7 +15,8 @@ struct EngineSetupOptions {
     InputScript script;
 };
 
-// Adds the engine's modules in frame order: platform events first.
+// Gives the engine its frame (a FrameBuffer of the reference size) and adds the engine's modules in frame
+// order: platform events first.
 void AddEngineModules(Engine& engine, EngineSetupOptions options);
 
 } // namespace velmo

@@ -65,6 +65,7 @@
 #include "game/text/ButtonLegendLibrary.h"
 #include "game/text/ButtonLegendUI.h"
 #include "game/text/FlowchartLocalization.h"
+#include "game/text/FlowchartTextCategory.h"
 #include "game/text/LocalizationKey.h"
 #include "game/text/LocalizationManagerLibrary.h"
 #include "game/text/LocalizedGlyphex.h"
@@ -227,6 +228,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<LocalizationKey>("LocalizationKey");
     types.Register<LocalizationManagerLibrary>("LocalizationManagerLibrary");
     types.Register<FlowchartLocalization>("FlowchartLocalization");
+    types.Register<FlowchartTextCategory>("FlowchartTextCategory");
     types.Register<ButtonLegendLibrary>("ButtonLegendLibrary");
     types.Register<KeyboardKeyData>("KeyboardKeyData");
     types.Register<GamepadButtonData>("GamepadButtonData");

@@ -8,7 +8,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/render/FrameBuffer.h"
 
 #include <algorithm>
 #include <cassert>
@@ -29,7 +28,6 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     resources_ = std::make_unique<Resources>(config_.contentDir / "Resources", *types_);
     routines_ = std::make_unique<RoutineScheduler>();
     scenes_ = std::make_unique<SceneManager>(config_.contentDir / "Scenes", *types_, *resources_);
-    frame_ = std::make_unique<FrameBuffer>(config_.referenceWidth, config_.referenceHeight);
 }
 
 Engine::~Engine() {
@@ -39,7 +37,7 @@ Engine::~Engine() {
     scenes_.reset();
     routines_.reset();
     resources_.reset();
-    live_.clear();
+    live_.Clear();
     instance = nullptr;
 }
 
@@ -50,6 +48,10 @@ Engine& Engine::Get() {
 
 Engine* Engine::TryGet() {
     return instance;
+}
+
+void Engine::SetFrame(std::unique_ptr<FrameTarget> frame) {
+    frame_ = std::move(frame);
 }
 
 EngineModule* Engine::AddModule(std::unique_ptr<EngineModule> module) {
@@ -63,33 +65,23 @@ void Engine::ReportFatal(const std::string& message) {
 }
 
 void Engine::AddLive(Component* c) {
-    c->liveIndex_ = static_cast<int32_t>(live_.size());
     c->updateFromFrame_ = Time::frameCount + 1;
-    live_.push_back(c);
+    c->liveIndex_ = live_.Add(c);
 }
 
 void Engine::RemoveLive(Component* c) {
     if (c->liveIndex_ < 0) return;
-    live_[c->liveIndex_] = nullptr;
+    live_.RemoveAt(c->liveIndex_);
     c->liveIndex_ = -1;
-    ++holes_;
 }
 
 void Engine::CompactLive() {
-    if (holes_ == 0) return;
-    size_t w = 0;
-    for (size_t r = 0; r < live_.size(); ++r) {
-        if (!live_[r]) continue;
-        live_[r]->liveIndex_ = static_cast<int32_t>(w);
-        live_[w++] = live_[r];
-    }
-    live_.resize(w);
-    holes_ = 0;
+    live_.Compact([](Component* c, int32_t slot) { c->liveIndex_ = slot; });
 }
 
 void Engine::RunStarts() {
     const int64_t frame = Time::frameCount;
-    for (size_t i = 0, n = live_.size(); i < n; ++i) {
+    for (size_t i = 0, n = live_.Size(); i < n; ++i) {
         Component* c = live_[i];
         if (!c || c->started_ || c->updateFromFrame_ > frame) continue;
         c->started_ = true;
@@ -120,7 +112,7 @@ void Engine::Step(float unscaledDelta) {
     while (Time::fixedDeltaTime > 0 && fixedAccumulator_ + 1e-7 >= Time::fixedDeltaTime &&
            steps < MAX_FIXED_STEPS_PER_FRAME) {
         Time::inFixedStep = true;
-        for (size_t i = 0, n = live_.size(); i < n; ++i)
+        for (size_t i = 0, n = live_.Size(); i < n; ++i)
             if (Component* c = live_[i]; c && c->started_ && c->updateFromFrame_ <= frame) c->FixedUpdate();
         for (auto& m : modules_)
             m->FixedStep(Time::fixedDeltaTime);
@@ -131,7 +123,7 @@ void Engine::Step(float unscaledDelta) {
     }
     if (steps == MAX_FIXED_STEPS_PER_FRAME) fixedAccumulator_ = 0; // never spiral
 
-    for (size_t i = 0, n = live_.size(); i < n; ++i)
+    for (size_t i = 0, n = live_.Size(); i < n; ++i)
         if (Component* c = live_[i]; c && c->started_ && c->updateFromFrame_ <= frame) c->Update();
     CompactLive();
 
@@ -140,12 +132,13 @@ void Engine::Step(float unscaledDelta) {
         m->AfterRoutines(Time::deltaTime, Time::unscaledDeltaTime);
     CompactLive();
 
-    for (size_t i = 0, n = live_.size(); i < n; ++i)
+    for (size_t i = 0, n = live_.Size(); i < n; ++i)
         if (Component* c = live_[i]; c && c->started_ && c->updateFromFrame_ <= frame) c->LateUpdate();
     CompactLive();
 
-    for (auto& m : modules_)
-        m->Render(*frame_);
+    if (frame_)
+        for (auto& m : modules_)
+            m->Render(*frame_);
 
     routines_->ResumeEndOfFramePhase();
     ProcessDestroys();

@@ -1,7 +1,10 @@
 #pragma once
 #include "engine/core/EngineModule.h"
+#include "engine/core/FrameTarget.h"
+#include "engine/core/HoledList.h"
 #include "engine/core/Ref.h"
 
+#include <cassert>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,7 +13,6 @@
 namespace velmo {
 
 class Component;
-class FrameBuffer;
 class GameObject;
 class Resources;
 class RoutineScheduler;
@@ -37,7 +39,8 @@ struct EngineConfig {
 //   5. routines waiting a frame, seconds or a predicate
 //   6. modules: AfterRoutines (tweens)
 //   7. LateUpdate
-//   8. modules: Render into the frame (the renderer clears it; without one it stays as it was)
+//   8. modules: Render into the frame (the renderer clears it; without one it stays as it was; an engine
+//      given no frame skips this phase)
 //   9. end-of-frame routines
 //  10. queued destroys
 //  11. one step of the scene operations (async loads and unloads, their completions)
@@ -59,7 +62,12 @@ public:
     Resources& GetResources() { return *resources_; }
     SceneManager& Scenes() { return *scenes_; }
     RoutineScheduler& Routines() { return *routines_; }
-    FrameBuffer& Frame() { return *frame_; }
+    // The frame the modules draw into; AddEngineModules sets it (a FrameBuffer of the reference size).
+    FrameTarget& Frame() {
+        assert(frame_ && "no frame: the engine modules are not set up");
+        return *frame_;
+    }
+    void SetFrame(std::unique_ptr<FrameTarget> frame);
 
     EngineModule* AddModule(std::unique_ptr<EngineModule> module);
     template <class M> M* GetModule() const {
@@ -81,7 +89,7 @@ public:
     void ReportFatal(const std::string& message);
     const std::string& FatalError() const { return fatal_; }
 
-    size_t LiveComponentCount() const { return live_.size() - holes_; }
+    size_t LiveComponentCount() const { return live_.Count(); }
 
 private:
     friend class Component;
@@ -96,11 +104,10 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<SceneManager> scenes_;
-    std::unique_ptr<FrameBuffer> frame_;
+    std::unique_ptr<FrameTarget> frame_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
 
-    std::vector<Component*> live_;
-    size_t holes_ = 0;
+    HoledList<Component> live_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     double fixedAccumulator_ = 0;

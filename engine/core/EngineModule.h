@@ -2,7 +2,7 @@
 
 namespace velmo {
 
-class FrameBuffer;
+class FrameTarget;
 
 // A service that takes part in the frame (platform events, input, physics, tweens, rendering, audio).
 // Modules run in the order they were added, each phase in the frame order documented on Engine.
@@ -20,7 +20,7 @@ public:
     // After routines, before LateUpdate (tweens).
     virtual void AfterRoutines(float /*scaledDelta*/, float /*unscaledDelta*/) {}
     // Draws into the frame, in module order, after LateUpdate.
-    virtual void Render(FrameBuffer& /*frame*/) {}
+    virtual void Render(FrameTarget& /*frame*/) {}
     // Last thing in the frame, after destroys and scene operations.
     virtual void EndFrame() {}
 };

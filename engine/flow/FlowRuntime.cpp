@@ -33,36 +33,28 @@ FlowRuntime* FlowRuntime::TryGet() {
 
 void FlowRuntime::AddLive(Flowchart* fc) {
     if (fc->liveIndex_ >= 0) return;
-    fc->liveIndex_ = static_cast<int32_t>(live_.size());
-    live_.push_back(fc);
+    fc->liveIndex_ = live_.Add(fc);
 }
 
 void FlowRuntime::RemoveLive(Flowchart* fc) {
     if (fc->liveIndex_ < 0) return;
-    live_[fc->liveIndex_] = nullptr;
+    live_.RemoveAt(fc->liveIndex_);
     fc->liveIndex_ = -1;
-    ++holes_;
     if (iterating_ == 0) Compact();
 }
 
 void FlowRuntime::Compact() {
-    if (holes_ == 0 || iterating_ > 0) return;
-    size_t w = 0;
-    for (size_t r = 0; r < live_.size(); ++r) {
-        if (!live_[r]) continue;
-        live_[r]->liveIndex_ = static_cast<int32_t>(w);
-        live_[w++] = live_[r];
-    }
-    live_.resize(w);
-    holes_ = 0;
+    if (iterating_ > 0) return;
+    live_.Compact([](Flowchart* fc, int32_t slot) { fc->liveIndex_ = slot; });
 }
 
 bool FlowRuntime::BroadcastMessage(std::string_view message) {
     bool taken = false;
     ++iterating_;
-    // Flowcharts enabled by a handler's block join later broadcasts only; one that is disabled (or
-    // unloaded) meanwhile leaves a hole, so its handlers are not called any more.
-    for (size_t i = 0, n = live_.size(); i < n; ++i) {
+    // The live list is not closed up while a broadcast runs, so its first n entries are the flowcharts
+    // active at the start: one enabled meanwhile is appended past n, one disabled (or unloaded) leaves a
+    // hole and its handlers are not called any more.
+    for (size_t i = 0, n = live_.Size(); i < n; ++i) {
         Flowchart* fc = live_[i];
         if (!fc) continue;
         const auto& handlers = fc->MessageHandlers();
@@ -78,7 +70,7 @@ bool FlowRuntime::BroadcastMessage(std::string_view message) {
 
 std::vector<Flowchart*> FlowRuntime::ActiveFlowcharts() const {
     std::vector<Flowchart*> out;
-    out.reserve(live_.size());
+    out.reserve(live_.Count());
     for (Flowchart* fc : live_)
         if (fc) out.push_back(fc);
     return out;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/EngineModule.h"
+#include "engine/core/HoledList.h"
 #include "engine/core/Signal.h"
 #include "engine/flow/EventDispatcher.h"
 #include "engine/flow/NarrativeLog.h"
@@ -36,7 +37,10 @@ public:
     NarrativeLog& Narrative() { return narrative_; }
 
     // Calls every message handler of every active and enabled flowchart (all of them, even after one
-    // took the message); true when at least one took it.
+    // took the message); true when at least one took it. A handler's block may change the flowcharts:
+    // the broadcast goes to those active when it started, in order; one switched off, unloaded or
+    // destroyed meanwhile is skipped from then on (its remaining handlers too); one switched on meanwhile,
+    // even again, hears only the next broadcast.
     bool BroadcastMessage(std::string_view message);
 
     // Active and enabled flowcharts, in the order they became so.
@@ -53,8 +57,7 @@ private:
     void RemoveLive(Flowchart* fc);
     void Compact();
 
-    std::vector<Flowchart*> live_;
-    size_t holes_ = 0;
+    HoledList<Flowchart> live_;
     int iterating_ = 0;
     EventDispatcher events_;
     NarrativeLog narrative_;

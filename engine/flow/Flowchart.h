@@ -35,14 +35,11 @@ public:
 
     std::string localizationId;
     std::string description;
-    // The category of this flowchart's texts in the localisation tables; empty: derived by the game.
-    std::string quorlLocId;
 
     template <class V> void Fields(V& v) {
         Component::Fields(v);
         v("format", format_);
         v("localizationId", localizationId);
-        v("quorlLocId", quorlLocId);
         v("description", description);
         v("variables", variablesContent_);
         v("blocks", blocksContent_);

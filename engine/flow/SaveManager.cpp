@@ -3,10 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StringUtil.h"
 #include "engine/core/Time.h"
 #include "engine/flow/FlowRuntime.h"
 #include "engine/flow/Flowchart.h"
-#include "engine/flow/ValueText.h"
 #include "engine/flow/commands/SavePoint.h"
 #include "engine/flow/handlers/SavePointLoaded.h"
 
@@ -62,7 +62,7 @@ void SaveManager::NotifySavePointLoaded(const std::string& key) {
             std::vector<SavePoint*> points;
             fc->GetCommands(points);
             for (SavePoint* p : points)
-                if (p->resumeOnLoad && ValueText::EqualsIgnoreCase(p->GetSavePointKey(), key)) {
+                if (p->resumeOnLoad && StringUtil::EqualsIgnoreCase(p->GetSavePointKey(), key)) {
                     fc->ExecuteBlock(p->ParentBlock(), p->CommandIndex() + 1);
                     return;
                 }

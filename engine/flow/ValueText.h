@@ -19,9 +19,6 @@ public:
     static std::optional<bool> ParseBool(std::string_view text);
     static std::optional<int32_t> ParseInt(std::string_view text);
     static std::optional<float> ParseFloat(std::string_view text);
-
-    // Ordinal comparison ignoring ASCII case (message names).
-    static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 };
 
 } // namespace velmo

@@ -1,10 +1,10 @@
 #include "engine/i18n/LanguageSource.h"
 
 #include "engine/core/ContentError.h"
+#include "engine/core/StringUtil.h"
 #include "engine/i18n/CsvReader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <set>
 
@@ -12,30 +12,16 @@ namespace velmo {
 
 namespace {
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
 // "English (Canada)" / "English [en-CA]" -> "English"
 std::string_view NameWithoutRegion(std::string_view name) {
     size_t cut = name.find_first_of("([");
-    return Trim(cut == std::string_view::npos ? name : name.substr(0, cut));
+    return StringUtil::Trim(cut == std::string_view::npos ? name : name.substr(0, cut));
 }
 
 // "en-US" / "en_US" -> "en"
 std::string_view CodeWithoutRegion(std::string_view code) {
     size_t cut = code.find_first_of("-_");
-    return Trim(cut == std::string_view::npos ? code : code.substr(0, cut));
+    return StringUtil::Trim(cut == std::string_view::npos ? code : code.substr(0, cut));
 }
 
 bool IsValidTerm(std::string_view term) {
@@ -158,15 +144,15 @@ int LanguageSource::GetLanguageIndex(std::string_view name, bool ignoreRegion, b
 int LanguageSource::GetLanguageIndexFromCode(std::string_view code, bool ignoreRegion,
                                              bool skipDisabled) const {
     if (code.empty()) return -1;
-    std::string want = Lower(code);
+    std::string want = StringUtil::Lower(code);
     for (size_t i = 0; i < languages.size(); ++i)
-        if ((!skipDisabled || languages[i].enabled) && Lower(languages[i].code) == want)
+        if ((!skipDisabled || languages[i].enabled) && StringUtil::Lower(languages[i].code) == want)
             return static_cast<int>(i);
     if (!ignoreRegion) return -1;
-    std::string base = Lower(CodeWithoutRegion(code));
+    std::string base = StringUtil::Lower(CodeWithoutRegion(code));
     for (size_t i = 0; i < languages.size(); ++i)
         if ((!skipDisabled || languages[i].enabled) && !base.empty() &&
-            Lower(CodeWithoutRegion(languages[i].code)) == base)
+            StringUtil::Lower(CodeWithoutRegion(languages[i].code)) == base)
             return static_cast<int>(i);
     return -1;
 }
@@ -280,7 +266,7 @@ bool LanguageSource::Merge(std::string_view text, bool untrusted, std::string& e
         return false;
     }
     const auto& header = rows[0];
-    if (Lower(Trim(header[0])) != "key") {
+    if (StringUtil::Lower(StringUtil::Trim(header[0])) != "key") {
         error = "the first column of the header must be \"Key\"";
         return false;
     }
@@ -293,8 +279,8 @@ bool LanguageSource::Merge(std::string_view text, bool untrusted, std::string& e
     bool languagesStarted = false;
     std::set<std::string> languageNames;
     for (size_t c = 1; c < header.size(); ++c) {
-        std::string_view cell = Trim(header[c]);
-        std::string lower = Lower(cell);
+        std::string_view cell = StringUtil::Trim(header[c]);
+        std::string lower = StringUtil::Lower(cell);
         if (!languagesStarted && lower == "type") continue;
         if (!languagesStarted && (lower == "desc" || lower == "description")) {
             columns[c].kind = Column::Description;
@@ -314,8 +300,8 @@ bool LanguageSource::Merge(std::string_view text, bool untrusted, std::string& e
                 error = "header column '" + std::string(cell) + "': unclosed language code";
                 return false;
             }
-            col.code = std::string(Trim(cell.substr(open + 1, close - open - 1)));
-            col.name = std::string(Trim(cell.substr(0, open)));
+            col.code = std::string(StringUtil::Trim(cell.substr(open + 1, close - open - 1)));
+            col.name = std::string(StringUtil::Trim(cell.substr(0, open)));
         } else {
             col.name = std::string(cell);
         }
@@ -335,7 +321,7 @@ bool LanguageSource::Merge(std::string_view text, bool untrusted, std::string& e
                     " cells, the header " + std::to_string(header.size());
             return false;
         }
-        std::string_view key = Trim(row[0]);
+        std::string_view key = StringUtil::Trim(row[0]);
         if (key.empty()) {
             if (std::any_of(row.begin(), row.end(), [](const std::string& s) { return !s.empty(); })) {
                 error = "row " + std::to_string(r + 1) + " has texts but no key";
@@ -371,7 +357,7 @@ bool LanguageSource::Merge(std::string_view text, bool untrusted, std::string& e
     static const std::vector<std::string> NO_TAGS;
     for (size_t r : termRows) {
         const auto& row = rows[r];
-        const std::string term(Trim(row[0]));
+        const std::string term(StringUtil::Trim(row[0]));
         bool isNew = GetTermData(term) == nullptr;
         TermData& t = AddTerm(term);
         bool changed = false;

@@ -3,7 +3,6 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
-#include "engine/render/FrameBuffer.h"
 #include "engine/render/PixelPerfectCamera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/FrameTarget.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -7,13 +9,20 @@
 namespace velmo {
 
 // The frame as shown: 32-bit ARGB pixels at the reference resolution, row-major, top row first.
-class FrameBuffer {
+// Final, so the blitters' calls of Width() and Height() need no virtual dispatch.
+class FrameBuffer final : public FrameTarget {
 public:
     FrameBuffer(int width = 640, int height = 360) { Resize(width, height); }
 
+    // The engine's frame; it is a FrameBuffer whenever the engine modules are set up.
+    static FrameBuffer& Of(FrameTarget& target) { return dynamic_cast<FrameBuffer&>(target); }
+    static const FrameBuffer& Of(const FrameTarget& target) {
+        return dynamic_cast<const FrameBuffer&>(target);
+    }
+
     void Resize(int width, int height);
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
     uint32_t* Pixels() { return pixels_.data(); }
     const uint32_t* Pixels() const { return pixels_.data(); }
     uint32_t At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }

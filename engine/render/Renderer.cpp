@@ -143,7 +143,8 @@ void Renderer::RunHooks(const std::vector<Hook>& hooks, Camera* camera, FrameBuf
         h.fn(camera, frame);
 }
 
-void Renderer::Render(FrameBuffer& frame) {
+void Renderer::Render(FrameTarget& target) {
+    FrameBuffer& frame = FrameBuffer::Of(target);
     {
         // Simulation may deactivate nothing, but copy anyway: a system's list must not change under us.
         std::vector<ParticleSystem*> systems = particles_;

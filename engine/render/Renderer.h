@@ -27,7 +27,7 @@ public:
     explicit Renderer(Resources& resources);
     ~Renderer() override;
     const char* Name() const override { return "Renderer"; }
-    void Render(FrameBuffer& frame) override;
+    void Render(FrameTarget& target) override;
 
     // The running engine's renderer, or null.
     static Renderer* Get();

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteBlitter.h"
 
+#include "engine/render/Blend.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Texture.h"
 
@@ -12,55 +13,14 @@ namespace velmo {
 
 namespace {
 
-// d * inv / 255 per channel, rounded, two channels at a time.
-inline uint32_t ScaleInv(uint32_t d, uint32_t inv) {
-    uint32_t rb = (d & 0x00FF00FFu) * inv;
-    uint32_t ag = ((d >> 8) & 0x00FF00FFu) * inv;
-    rb = ((rb + 0x00800080u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    ag = ((ag + 0x00800080u + ((ag >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    return rb | (ag << 8);
-}
-
-// Premultiplied source over destination.
-inline void Over(uint32_t& d, uint32_t s) {
-    uint32_t sa = s >> 24;
-    if (sa == 0) return;
-    if (sa == 255) {
-        d = s;
-        return;
-    }
-    d = s + ScaleInv(d, 255 - sa);
-}
-
-// How a texel is modulated before blending; chosen once per blit.
+// How a texel is modulated before blending, chosen once per blit: Plain, Fade or Blend::Tint.
 struct Plain {
     uint32_t operator()(uint32_t s) const { return s; }
 };
 struct Fade { // same factor on every channel (white tint, alpha below 1)
     uint32_t m;
-    uint32_t operator()(uint32_t s) const {
-        uint32_t rb = (((s & 0x00FF00FFu) * m) >> 8) & 0x00FF00FFu;
-        uint32_t ag = ((((s >> 8) & 0x00FF00FFu) * m) >> 8) & 0x00FF00FFu;
-        return rb | (ag << 8);
-    }
+    uint32_t operator()(uint32_t s) const { return Blend::Fade(s, m); }
 };
-struct Tint { // a factor per channel, alpha folded into the colour factors
-    uint32_t ma, mr, mg, mb;
-    uint32_t operator()(uint32_t s) const {
-        return ((((s >> 24) * ma) >> 8) << 24) | (((((s >> 16) & 0xFF) * mr) >> 8) << 16) |
-               (((((s >> 8) & 0xFF) * mg) >> 8) << 8) | (((s & 0xFF) * mb) >> 8);
-    }
-};
-
-inline uint32_t Factor(float f) {
-    return static_cast<uint32_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 256.0f));
-}
-
-// Pixels [first, last) whose centres p + 0.5 satisfy lo <= p + 0.5 < hi, clipped to [0, size).
-inline void CoveredRange(float lo, float hi, int size, int& first, int& last) {
-    first = std::max(0, static_cast<int>(std::ceil(lo - 0.5f)));
-    last = std::min(size, static_cast<int>(std::ceil(hi - 0.5f)));
-}
 
 // Texel index under each covered pixel centre of one axis.
 inline void AxisTable(float origin, float step, int texels, int first, int last, std::vector<int>& out) {
@@ -76,8 +36,8 @@ void BlitAxisAligned(FrameBuffer& frame, const Texture& tex, PixelRect rect, con
     const float x0 = m.ox, x1 = m.ox + m.dux * static_cast<float>(rect.w);
     const float y0 = m.oy, y1 = m.oy + m.dvy * static_cast<float>(rect.h);
     int fx0, fx1, fy0, fy1;
-    CoveredRange(std::min(x0, x1), std::max(x0, x1), frame.Width(), fx0, fx1);
-    CoveredRange(std::min(y0, y1), std::max(y0, y1), frame.Height(), fy0, fy1);
+    Blend::CoveredRange(std::min(x0, x1), std::max(x0, x1), frame.Width(), fx0, fx1);
+    Blend::CoveredRange(std::min(y0, y1), std::max(y0, y1), frame.Height(), fy0, fy1);
     if (fx0 >= fx1 || fy0 >= fy1) return;
     thread_local std::vector<int> cols, rows;
     AxisTable(m.ox, m.dux, rect.w, fx0, fx1, cols);
@@ -88,7 +48,8 @@ void BlitAxisAligned(FrameBuffer& frame, const Texture& tex, PixelRect rect, con
         const uint32_t* src = tex.Row(rect.y + rows[static_cast<size_t>(y - fy0)]) + rect.x;
         uint32_t* dst = frame.Pixels() + static_cast<size_t>(y) * frame.Width() + fx0;
         for (int i = 0; i < n; ++i)
-            if (const uint32_t t = src[col[i]]) Over(dst[i], mod(t)); // premultiplied: 0 is fully clear
+            if (const uint32_t t = src[col[i]])
+                Blend::Over(dst[i], mod(t)); // premultiplied: 0 is fully clear
     }
 }
 
@@ -100,8 +61,10 @@ void BlitGeneral(FrameBuffer& frame, const Texture& tex, PixelRect rect, const T
     const float xs[4] = {m.ox, m.ox + m.dux * w, m.ox + m.dvx * h, m.ox + m.dux * w + m.dvx * h};
     const float ys[4] = {m.oy, m.oy + m.duy * w, m.oy + m.dvy * h, m.oy + m.duy * w + m.dvy * h};
     int fx0, fx1, fy0, fy1;
-    CoveredRange(*std::min_element(xs, xs + 4), *std::max_element(xs, xs + 4), frame.Width(), fx0, fx1);
-    CoveredRange(*std::min_element(ys, ys + 4), *std::max_element(ys, ys + 4), frame.Height(), fy0, fy1);
+    Blend::CoveredRange(*std::min_element(xs, xs + 4), *std::max_element(xs, xs + 4), frame.Width(), fx0,
+                        fx1);
+    Blend::CoveredRange(*std::min_element(ys, ys + 4), *std::max_element(ys, ys + 4), frame.Height(), fy0,
+                        fy1);
     // Inverse map: frame -> texel.
     const float iux = m.dvy / det, iuy = -m.dvx / det;
     const float ivx = -m.duy / det, ivy = m.dux / det;
@@ -115,7 +78,7 @@ void BlitGeneral(FrameBuffer& frame, const Texture& tex, PixelRect rect, const T
             if (!(u >= 0 && u < w && v >= 0 && v < h)) continue;
             const int ui = std::min(rect.w - 1, static_cast<int>(u));
             const int vi = std::min(rect.h - 1, static_cast<int>(v));
-            Over(dst[x], mod(tex.Row(rect.y + vi)[rect.x + ui]));
+            Blend::Over(dst[x], mod(tex.Row(rect.y + vi)[rect.x + ui]));
         }
     }
 }
@@ -164,27 +127,26 @@ void SpriteBlitter::Blit(FrameBuffer& frame, const Texture& texture, PixelRect r
     if (rect.w <= 0 || rect.h <= 0 || rect.x < 0 || rect.y < 0 || rect.x + rect.w > texture.Width() ||
         rect.y + rect.h > texture.Height())
         return;
-    const uint32_t ma = Factor(tint.a);
-    if (ma == 0) return;
-    const uint32_t mr = Factor(tint.r * tint.a), mg = Factor(tint.g * tint.a), mb = Factor(tint.b * tint.a);
-    if (ma == 256 && mr == 256 && mg == 256 && mb == 256)
+    const Blend::Tint mod(tint);
+    if (mod.ma == 0) return;
+    if (mod.ma == 256 && mod.mr == 256 && mod.mg == 256 && mod.mb == 256)
         BlitWith(frame, texture, rect, map, Plain{});
-    else if (mr == ma && mg == ma && mb == ma)
-        BlitWith(frame, texture, rect, map, Fade{ma});
+    else if (mod.mr == mod.ma && mod.mg == mod.ma && mod.mb == mod.ma)
+        BlitWith(frame, texture, rect, map, Fade{mod.ma});
     else
-        BlitWith(frame, texture, rect, map, Tint{ma, mr, mg, mb});
+        BlitWith(frame, texture, rect, map, mod);
 }
 
 void SpriteBlitter::FillRect(FrameBuffer& frame, float x0, float y0, float x1, float y1, Color color) {
     const uint32_t p = Premultiply(color);
     if ((p >> 24) == 0) return;
     int fx0, fx1, fy0, fy1;
-    CoveredRange(std::min(x0, x1), std::max(x0, x1), frame.Width(), fx0, fx1);
-    CoveredRange(std::min(y0, y1), std::max(y0, y1), frame.Height(), fy0, fy1);
+    Blend::CoveredRange(std::min(x0, x1), std::max(x0, x1), frame.Width(), fx0, fx1);
+    Blend::CoveredRange(std::min(y0, y1), std::max(y0, y1), frame.Height(), fy0, fy1);
     for (int y = fy0; y < fy1; ++y) {
         uint32_t* dst = frame.Pixels() + static_cast<size_t>(y) * frame.Width();
         for (int x = fx0; x < fx1; ++x)
-            Over(dst[x], p);
+            Blend::Over(dst[x], p);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
-#include "engine/render/FrameBuffer.h"
 #include "engine/ui/UiSystem.h"
 
 #include <SDL.h>

@@ -4,7 +4,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/FrameBuffer.h"
 #include "engine/render/RenderView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"

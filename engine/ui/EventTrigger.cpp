@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/AxisEventData.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiEventDispatch.h"
 
 namespace velmo {
 
@@ -23,60 +24,7 @@ void EventTrigger::RunEntries(EventTriggerType type, BaseEventData& data) {
 }
 
 void EventTrigger::OnUiEvent(UiEventType type, BaseEventData& data) {
-    auto* p = dynamic_cast<PointerEventData*>(&data);
-    switch (type) {
-    case UiEventType::PointerEnter:
-        if (p) OnPointerEnter(*p);
-        break;
-    case UiEventType::PointerExit:
-        if (p) OnPointerExit(*p);
-        break;
-    case UiEventType::PointerDown:
-        if (p) OnPointerDown(*p);
-        break;
-    case UiEventType::PointerUp:
-        if (p) OnPointerUp(*p);
-        break;
-    case UiEventType::PointerClick:
-        if (p) OnPointerClick(*p);
-        break;
-    case UiEventType::Drag:
-        if (p) OnDrag(*p);
-        break;
-    case UiEventType::Drop:
-        if (p) OnDrop(*p);
-        break;
-    case UiEventType::Scroll:
-        if (p) OnScroll(*p);
-        break;
-    case UiEventType::UpdateSelected:
-        OnUpdateSelected(data);
-        break;
-    case UiEventType::Select:
-        OnSelect(data);
-        break;
-    case UiEventType::Deselect:
-        OnDeselect(data);
-        break;
-    case UiEventType::Move:
-        if (auto* a = dynamic_cast<AxisEventData*>(&data)) OnMove(*a);
-        break;
-    case UiEventType::InitializePotentialDrag:
-        if (p) OnInitializePotentialDrag(*p);
-        break;
-    case UiEventType::BeginDrag:
-        if (p) OnBeginDrag(*p);
-        break;
-    case UiEventType::EndDrag:
-        if (p) OnEndDrag(*p);
-        break;
-    case UiEventType::Submit:
-        OnSubmit(data);
-        break;
-    case UiEventType::Cancel:
-        OnCancel(data);
-        break;
-    }
+    DispatchUiEvent(*this, type, data);
 }
 
 void EventTrigger::OnPointerEnter(PointerEventData& d) {

@@ -1,9 +1,9 @@
 #include "engine/ui/RichTextParser.h"
 
+#include "engine/core/StringUtil.h"
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -13,30 +13,15 @@ namespace {
 
 constexpr size_t MAX_TAG_LENGTH = 128;
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
 std::string_view Unquote(std::string_view s) {
-    s = Trim(s);
+    s = StringUtil::Trim(s);
     if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
         return s.substr(1, s.size() - 2);
     return s;
 }
 
 std::optional<float> Number(std::string_view s) {
-    s = Trim(s);
+    s = StringUtil::Trim(s);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     float v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -71,7 +56,7 @@ std::optional<Color> ParseColor(std::string_view v) {
         {"blue", {0, 0, 1, 1}},      {"black", {0, 0, 0, 1}},
         {"white", {1, 1, 1, 1}},     {"yellow", {1, 0.92f, 0.016f, 1}},
         {"orange", {1, 0.5f, 0, 1}}, {"purple", {0.63f, 0.13f, 0.94f, 1}}};
-    const std::string name = Lower(v);
+    const std::string name = StringUtil::Lower(v);
     for (auto& [n, c] : NAMES)
         if (name == n) return c;
     return std::nullopt;
@@ -93,7 +78,7 @@ std::vector<Attr> Attributes(std::string_view body) {
         while (i < body.size() && body[i] != '=' && body[i] != ' ')
             ++i;
         Attr a;
-        a.key = Lower(body.substr(k, i - k));
+        a.key = StringUtil::Lower(body.substr(k, i - k));
         if (i < body.size() && body[i] == '=') {
             ++i;
             if (i < body.size() && (body[i] == '"' || body[i] == '\'')) {
@@ -147,13 +132,13 @@ bool ApplyTag(std::string_view tag, State& st, const RichTextParser::SpriteLooku
               std::vector<TextElement>& out, std::vector<std::string>* warnings) {
     // "a < b > c" is text: a tag starts right after its bracket.
     if (tag.empty() || tag.front() == ' ' || tag.front() == '\t') return false;
-    tag = Trim(tag);
+    tag = StringUtil::Trim(tag);
     const bool closing = tag.front() == '/';
     if (closing) tag.remove_prefix(1);
     size_t nameEnd = 0;
     while (nameEnd < tag.size() && tag[nameEnd] != '=' && tag[nameEnd] != ' ')
         ++nameEnd;
-    const std::string name = Lower(tag.substr(0, nameEnd));
+    const std::string name = StringUtil::Lower(tag.substr(0, nameEnd));
     std::string_view rest = tag.substr(nameEnd);
     std::string_view value;
     if (!rest.empty() && rest.front() == '=') {

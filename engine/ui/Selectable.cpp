@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventDispatch.h"
 #include "engine/ui/UiSystem.h"
 
 #include <cmath>
@@ -174,32 +175,7 @@ bool Selectable::HandlesUiEvent(UiEventType type) const {
 }
 
 void Selectable::OnUiEvent(UiEventType type, BaseEventData& data) {
-    auto* p = dynamic_cast<PointerEventData*>(&data);
-    switch (type) {
-    case UiEventType::PointerEnter:
-        if (p) OnPointerEnter(*p);
-        break;
-    case UiEventType::PointerExit:
-        if (p) OnPointerExit(*p);
-        break;
-    case UiEventType::PointerDown:
-        if (p) OnPointerDown(*p);
-        break;
-    case UiEventType::PointerUp:
-        if (p) OnPointerUp(*p);
-        break;
-    case UiEventType::Select:
-        OnSelect(data);
-        break;
-    case UiEventType::Deselect:
-        OnDeselect(data);
-        break;
-    case UiEventType::Move:
-        if (auto* a = dynamic_cast<AxisEventData*>(&data)) OnMove(*a);
-        break;
-    default:
-        break;
-    }
+    DispatchUiEvent(*this, type, data);
 }
 
 void Selectable::OnPointerEnter(PointerEventData&) {

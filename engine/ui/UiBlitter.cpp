@@ -1,5 +1,6 @@
 #include "engine/ui/UiBlitter.h"
 
+#include "engine/render/Blend.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Glyph.h"
@@ -18,44 +19,6 @@ namespace velmo {
 
 namespace {
 
-inline uint32_t ScaleInv(uint32_t d, uint32_t inv) {
-    uint32_t rb = (d & 0x00FF00FFu) * inv;
-    uint32_t ag = ((d >> 8) & 0x00FF00FFu) * inv;
-    rb = ((rb + 0x00800080u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    ag = ((ag + 0x00800080u + ((ag >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    return rb | (ag << 8);
-}
-
-inline void Over(uint32_t& d, uint32_t s) {
-    const uint32_t sa = s >> 24;
-    if (sa == 0) return;
-    if (sa == 255) {
-        d = s;
-        return;
-    }
-    d = s + ScaleInv(d, 255 - sa);
-}
-
-inline uint32_t Factor(float f) {
-    return static_cast<uint32_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 256.0f));
-}
-
-struct Modulate {
-    uint32_t ma, mr, mg, mb;
-    explicit Modulate(Color t)
-        : ma(Factor(t.a)), mr(Factor(t.r * t.a)), mg(Factor(t.g * t.a)), mb(Factor(t.b * t.a)) {}
-    uint32_t operator()(uint32_t s) const {
-        return ((((s >> 24) * ma) >> 8) << 24) | (((((s >> 16) & 0xFF) * mr) >> 8) << 16) |
-               (((((s >> 8) & 0xFF) * mg) >> 8) << 8) | (((s & 0xFF) * mb) >> 8);
-    }
-};
-
-// Pixels whose centres lie in [lo, hi), clipped to [0, size).
-inline void Covered(float lo, float hi, int size, int& first, int& last) {
-    first = std::max(0, static_cast<int>(std::ceil(lo - 0.5f)));
-    last = std::min(size, static_cast<int>(std::ceil(hi - 0.5f)));
-}
-
 struct PixelBox {
     int x0, x1, y0, y1;
     bool Empty() const { return x0 >= x1 || y0 >= y1; }
@@ -63,19 +26,42 @@ struct PixelBox {
 
 PixelBox BoxOf(const float* xs, const float* ys, int n, const UiRect& clip, const FrameBuffer& frame) {
     PixelBox b;
-    Covered(std::max(*std::min_element(xs, xs + n), clip.x),
-            std::min(*std::max_element(xs, xs + n), clip.XMax()), frame.Width(), b.x0, b.x1);
-    Covered(std::max(*std::min_element(ys, ys + n), clip.y),
-            std::min(*std::max_element(ys, ys + n), clip.YMax()), frame.Height(), b.y0, b.y1);
+    Blend::CoveredRange(std::max(*std::min_element(xs, xs + n), clip.x),
+                        std::min(*std::max_element(xs, xs + n), clip.XMax()), frame.Width(), b.x0, b.x1);
+    Blend::CoveredRange(std::max(*std::min_element(ys, ys + n), clip.y),
+                        std::min(*std::max_element(ys, ys + n), clip.YMax()), frame.Height(), b.y0, b.y1);
     return b;
 }
 
+// Calls fn(pixel, u, v) for each frame pixel inside `clip` whose centre maps, through the inverse of `m`,
+// into the w x h source at (u, v) in source pixels (v down).
+template <class Fn>
+void ForEachMappedPixel(FrameBuffer& frame, const UiRect& clip, const TexelToFrame& m, float w, float h,
+                        Fn fn) {
+    const float det = m.dux * m.dvy - m.duy * m.dvx;
+    if (std::fabs(det) < 1e-12f) return;
+    const float xs[4] = {m.ox, m.ox + m.dux * w, m.ox + m.dvx * h, m.ox + m.dux * w + m.dvx * h};
+    const float ys[4] = {m.oy, m.oy + m.duy * w, m.oy + m.dvy * h, m.oy + m.duy * w + m.dvy * h};
+    const PixelBox box = BoxOf(xs, ys, 4, clip, frame);
+    if (box.Empty()) return;
+    const float iux = m.dvy / det, iuy = -m.dvx / det;
+    const float ivx = -m.duy / det, ivy = m.dux / det;
+    for (int y = box.y0; y < box.y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f - m.oy;
+        uint32_t* dst = frame.Pixels() + static_cast<size_t>(y) * frame.Width();
+        for (int x = box.x0; x < box.x1; ++x) {
+            const float px = static_cast<float>(x) + 0.5f - m.ox;
+            const float u = iux * px + iuy * py;
+            const float v = ivx * px + ivy * py;
+            if (!(u >= 0 && u < w && v >= 0 && v < h)) continue;
+            fn(dst[x], u, v);
+        }
+    }
+}
+
+// p * cov / 255, per channel (glyph coverage 0..255).
 inline uint32_t ScaleBy(uint32_t p, uint32_t cov) {
-    // p * cov / 255, per channel
-    const uint32_t f = cov + (cov >> 7); // 0..256
-    const uint32_t rb = (((p & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
-    const uint32_t ag = ((((p >> 8) & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
-    return rb | (ag << 8);
+    return Blend::Fade(p, cov + (cov >> 7));
 }
 
 } // namespace
@@ -94,31 +80,15 @@ void UiBlitter::DrawTexture(FrameBuffer& frame, const UiRect& clip, const Textur
         SpriteBlitter::Blit(frame, tex, rect, m, tint);
         return;
     }
-    const float det = m.dux * m.dvy - m.duy * m.dvx;
-    if (std::fabs(det) < 1e-12f) return;
-    const Modulate mod(tint);
+    const Blend::Tint mod(tint);
     if (mod.ma == 0) return;
     const float w = static_cast<float>(rect.w), h = static_cast<float>(rect.h);
-    const float xs[4] = {m.ox, m.ox + m.dux * w, m.ox + m.dvx * h, m.ox + m.dux * w + m.dvx * h};
-    const float ys[4] = {m.oy, m.oy + m.duy * w, m.oy + m.dvy * h, m.oy + m.duy * w + m.dvy * h};
-    const PixelBox box = BoxOf(xs, ys, 4, clip, frame);
-    if (box.Empty()) return;
-    const float iux = m.dvy / det, iuy = -m.dvx / det;
-    const float ivx = -m.duy / det, ivy = m.dux / det;
-    for (int y = box.y0; y < box.y1; ++y) {
-        const float py = static_cast<float>(y) + 0.5f - m.oy;
-        uint32_t* dst = frame.Pixels() + static_cast<size_t>(y) * frame.Width();
-        for (int x = box.x0; x < box.x1; ++x) {
-            const float px = static_cast<float>(x) + 0.5f - m.ox;
-            const float u = iux * px + iuy * py;
-            const float v = ivx * px + ivy * py;
-            if (!(u >= 0 && u < w && v >= 0 && v < h)) continue;
-            if (keep && !keep(u / w, 1.0f - v / h)) continue;
-            const int ui = std::min(rect.w - 1, static_cast<int>(u));
-            const int vi = std::min(rect.h - 1, static_cast<int>(v));
-            if (const uint32_t t = tex.Row(rect.y + vi)[rect.x + ui]) Over(dst[x], mod(t));
-        }
-    }
+    ForEachMappedPixel(frame, clip, m, w, h, [&](uint32_t& dst, float u, float v) {
+        if (keep && !keep(u / w, 1.0f - v / h)) return;
+        const int ui = std::min(rect.w - 1, static_cast<int>(u));
+        const int vi = std::min(rect.h - 1, static_cast<int>(v));
+        if (const uint32_t t = tex.Row(rect.y + vi)[rect.x + ui]) Blend::Over(dst, mod(t));
+    });
 }
 
 void UiBlitter::FillQuad(FrameBuffer& frame, const UiRect& clip, const CanvasAffine& toFrame,
@@ -148,7 +118,7 @@ void UiBlitter::FillQuad(FrameBuffer& frame, const UiRect& clip, const CanvasAff
             const Vec2 l = inv.Apply({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
             if (!local.Contains(l)) continue;
             if (keep && !keep((l.x - local.x) / local.width, (l.y - local.y) / local.height)) continue;
-            Over(dst[x], p);
+            Blend::Over(dst[x], p);
         }
     }
 }
@@ -157,8 +127,8 @@ void UiBlitter::DrawGlyph(FrameBuffer& frame, const UiRect& clip, const Glyph& g
                           uint32_t premul) {
     if ((premul >> 24) == 0 || g.spans.empty()) return;
     int cx0, cx1, cy0, cy1;
-    Covered(clip.x, clip.XMax(), frame.Width(), cx0, cx1);
-    Covered(clip.y, clip.YMax(), frame.Height(), cy0, cy1);
+    Blend::CoveredRange(clip.x, clip.XMax(), frame.Width(), cx0, cx1);
+    Blend::CoveredRange(clip.y, clip.YMax(), frame.Height(), cy0, cy1);
     if (x >= cx1 || y >= cy1 || x + g.width <= cx0 || y + g.height <= cy0) return;
     const bool opaque = (premul >> 24) == 255;
     const int stride = frame.Width();
@@ -174,7 +144,7 @@ void UiBlitter::DrawGlyph(FrameBuffer& frame, const UiRect& clip, const Glyph& g
             if (c == 255 && opaque)
                 dst[fx] = premul;
             else
-                Over(dst[fx], ScaleBy(premul, c));
+                Blend::Over(dst[fx], ScaleBy(premul, c));
         }
     }
 }
@@ -182,29 +152,13 @@ void UiBlitter::DrawGlyph(FrameBuffer& frame, const UiRect& clip, const Glyph& g
 void UiBlitter::DrawGlyphMapped(FrameBuffer& frame, const UiRect& clip, const Glyph& g, const TexelToFrame& m,
                                 uint32_t premul) {
     if ((premul >> 24) == 0 || g.width <= 0 || g.height <= 0) return;
-    const float det = m.dux * m.dvy - m.duy * m.dvx;
-    if (std::fabs(det) < 1e-12f) return;
     const float w = static_cast<float>(g.width), h = static_cast<float>(g.height);
-    const float xs[4] = {m.ox, m.ox + m.dux * w, m.ox + m.dvx * h, m.ox + m.dux * w + m.dvx * h};
-    const float ys[4] = {m.oy, m.oy + m.duy * w, m.oy + m.dvy * h, m.oy + m.duy * w + m.dvy * h};
-    const PixelBox box = BoxOf(xs, ys, 4, clip, frame);
-    if (box.Empty()) return;
-    const float iux = m.dvy / det, iuy = -m.dvx / det;
-    const float ivx = -m.duy / det, ivy = m.dux / det;
-    for (int y = box.y0; y < box.y1; ++y) {
-        const float py = static_cast<float>(y) + 0.5f - m.oy;
-        uint32_t* dst = frame.Pixels() + static_cast<size_t>(y) * frame.Width();
-        for (int x = box.x0; x < box.x1; ++x) {
-            const float px = static_cast<float>(x) + 0.5f - m.ox;
-            const float u = iux * px + iuy * py;
-            const float v = ivx * px + ivy * py;
-            if (!(u >= 0 && u < w && v >= 0 && v < h)) continue;
-            const uint32_t c =
-                g.coverage[static_cast<size_t>(std::min(g.height - 1, static_cast<int>(v))) * g.width +
-                           std::min(g.width - 1, static_cast<int>(u))];
-            if (c) Over(dst[x], ScaleBy(premul, c));
-        }
-    }
+    ForEachMappedPixel(frame, clip, m, w, h, [&](uint32_t& dst, float u, float v) {
+        const uint32_t c =
+            g.coverage[static_cast<size_t>(std::min(g.height - 1, static_cast<int>(v))) * g.width +
+                       std::min(g.width - 1, static_cast<int>(u))];
+        if (c) Blend::Over(dst, ScaleBy(premul, c));
+    });
 }
 
 void UiBlitter::CompositeGlyph(uint32_t* buffer, int width, int height, const Glyph& g, int x, int y,
@@ -216,7 +170,7 @@ void UiBlitter::CompositeGlyph(uint32_t* buffer, int width, int height, const Gl
         uint32_t* dst = buffer + static_cast<size_t>(by) * width;
         const uint8_t* cov = g.coverage.data() + static_cast<size_t>(s.y) * g.width - x;
         for (int bx = a; bx < b; ++bx)
-            Over(dst[bx], cov[bx] == 255 ? premul : ScaleBy(premul, cov[bx]));
+            Blend::Over(dst[bx], cov[bx] == 255 ? premul : ScaleBy(premul, cov[bx]));
     }
 }
 
@@ -245,18 +199,18 @@ void BlendRow(uint32_t* dst, const uint32_t* src, int n) {
 #endif
     // Branch-free: antialiased edges have every alpha, which a branch per pixel mispredicts.
     for (; i < n; ++i)
-        dst[i] = src[i] + ScaleInv(dst[i], 255 - (src[i] >> 24));
+        dst[i] = src[i] + Blend::ScaleInv(dst[i], 255 - (src[i] >> 24));
 }
 
 } // namespace
 
 void UiBlitter::DrawRuns(FrameBuffer& frame, const UiRect& clip, const TextRuns& t, int x, int y,
                          float alpha) {
-    const uint32_t fade = Factor(alpha);
+    const uint32_t fade = Blend::Factor(alpha);
     if (fade == 0 || t.runs.empty()) return;
     int cx0, cx1, cy0, cy1;
-    Covered(clip.x, clip.XMax(), frame.Width(), cx0, cx1);
-    Covered(clip.y, clip.YMax(), frame.Height(), cy0, cy1);
+    Blend::CoveredRange(clip.x, clip.XMax(), frame.Width(), cx0, cx1);
+    Blend::CoveredRange(clip.y, clip.YMax(), frame.Height(), cy0, cy1);
     const int stride = frame.Width();
     uint32_t* pixels = frame.Pixels();
     for (const TextRuns::Run& r : t.runs) {
@@ -278,11 +232,8 @@ void UiBlitter::DrawRuns(FrameBuffer& frame, const UiRect& clip, const TextRuns&
             }
         } else {
             for (int i = 0; i < n; ++i) {
-                const uint32_t s = src[i];
-                const uint32_t rb = (((s & 0x00FF00FFu) * fade) >> 8) & 0x00FF00FFu;
-                const uint32_t ag = ((((s >> 8) & 0x00FF00FFu) * fade) >> 8) & 0x00FF00FFu;
-                const uint32_t f = rb | (ag << 8);
-                dst[i] = f + ScaleInv(dst[i], 255 - (f >> 24));
+                const uint32_t f = Blend::Fade(src[i], fade);
+                dst[i] = f + Blend::ScaleInv(dst[i], 255 - (f >> 24));
             }
         }
     }

@@ -142,11 +142,11 @@ void UiSystem::UpdateInput() {
     if (EventSystem* es = CurrentEventSystem()) es->Process();
 }
 
-void UiSystem::Render(FrameBuffer& frame) {
+void UiSystem::Render(FrameTarget& target) {
     RefreshLayouts();
     Renderer* renderer = Renderer::Get();
     if (!renderer) {
-        DrawCanvases(nullptr, frame);
+        DrawCanvases(nullptr, FrameBuffer::Of(target));
         return;
     }
     if (!overlayId_)

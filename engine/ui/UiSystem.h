@@ -43,7 +43,7 @@ public:
     ~UiSystem() override;
     const char* Name() const override { return "UiSystem"; }
     void UpdateInput() override;
-    void Render(FrameBuffer& frame) override;
+    void Render(FrameTarget& target) override;
 
     static UiSystem* Get();
     Platform* GetPlatform() const { return platform_; }

@@ -4,11 +4,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StringUtil.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace velmo {
 
@@ -218,8 +218,7 @@ InputManager::GetLastInputPlatform(VelmoMainManager::Platform buildPlatform) con
         style == SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT ||
         style == SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR)
         return P::NintendoSwitch;
-    std::string name = InputSystem::PadStyleName(style);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string name = StringUtil::Lower(InputSystem::PadStyleName(style));
     return name.find("playstation") != std::string::npos ? P::Playstation : P::Xbox;
 }
 

@@ -9,8 +9,9 @@ public:
     static constexpr const char* ENTER_FROM = "EnterFrom_";
     static constexpr const char* GO_TO = "GoTo_";
 
-    // Sends the message to every message handler of the active flowcharts (names match without regard to
-    // case); true when at least one took it, so a caller can fall back to its own behaviour.
+    // The engine's broadcast (FlowRuntime::BroadcastMessage) to every message handler of the active
+    // flowcharts (names match without regard to case); true when at least one took it, so a caller can
+    // fall back to its own behaviour.
     static bool BroadcastMirelMessage(const std::string& message);
 };
 

@@ -1,10 +1,10 @@
 #include "game/dialogue/SubDialogPosition.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StringUtil.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace velmo {
 
@@ -17,13 +17,8 @@ Vec3 SubDialogPosition::GetPosition(const SpriteRenderer* sr, bool worldPos) con
 }
 
 bool SubDialogPosition::ContainAnimation(const std::string& name) const {
-    auto same = [&](const std::string& a) {
-        return a.size() == name.size() && std::equal(a.begin(), a.end(), name.begin(), [](char x, char y) {
-                   return std::tolower(static_cast<unsigned char>(x)) ==
-                          std::tolower(static_cast<unsigned char>(y));
-               });
-    };
-    return std::any_of(animations.begin(), animations.end(), same);
+    return std::any_of(animations.begin(), animations.end(),
+                       [&](const std::string& a) { return StringUtil::EqualsIgnoreCase(a, name); });
 }
 
 } // namespace velmo

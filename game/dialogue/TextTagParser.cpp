@@ -1,6 +1,7 @@
 #include "game/dialogue/TextTagParser.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StringUtil.h"
 
 namespace velmo {
 
@@ -12,13 +13,6 @@ bool StartsWith(std::string_view s, std::string_view p) {
     return s.substr(0, p.size()) == p;
 }
 
-std::string Trim(std::string_view s) {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(" \t");
-    return std::string(s.substr(b, e - b + 1));
-}
-
 // Parameters after "=", comma separated, trimmed.
 std::vector<std::string> Params(std::string_view inner) {
     std::vector<std::string> out;
@@ -28,7 +22,8 @@ std::vector<std::string> Params(std::string_view inner) {
     size_t start = 0;
     while (true) {
         size_t comma = rest.find(',', start);
-        out.push_back(Trim(rest.substr(start, comma == std::string_view::npos ? rest.npos : comma - start)));
+        out.emplace_back(StringUtil::Trim(
+            rest.substr(start, comma == std::string_view::npos ? rest.npos : comma - start)));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }

@@ -4,6 +4,7 @@
 #include "game/text/LocalizedText.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -13,6 +14,7 @@
 #include "engine/i18n/LocalizationSystem.h"
 #include "game/core/VelmoSaveManager.h"
 #include "game/core/VersionUtility.h"
+#include "game/text/FlowchartTextCategory.h"
 
 namespace velmo {
 
@@ -118,7 +120,9 @@ std::shared_ptr<LocalizationKey> LocalizationManager::GetLocalizationKey(const s
 }
 
 std::string LocalizationManager::GetQuorlLocID(const Flowchart& fc) {
-    if (!fc.quorlLocId.empty()) return fc.quorlLocId;
+    if (GameObject* go = fc.gameObject())
+        if (auto* own = go->GetComponent<FlowchartTextCategory>(); own && !own->quorlLocId.empty())
+            return own->quorlLocId;
     Scene* scene = fc.gameObject() ? fc.gameObject()->GetScene() : nullptr;
     const std::string id = fc.localizationId.empty() ? fc.GetName() : fc.localizationId;
     return (scene ? scene->Name() : std::string()) + "_" + id;

@@ -47,7 +47,8 @@ public:
     static std::shared_ptr<LocalizationKey> GetLocalizationKey(const std::string& keyName,
                                                                const std::string& subpath);
 
-    // The category of a flowchart's texts: its quorlLocId, or its scene's name + "_" + its localisation id.
+    // The category of a flowchart's texts: the quorlLocId of a FlowchartTextCategory on its object, or its
+    // scene's name + "_" + its localisation id.
     static std::string GetQuorlLocID(const Flowchart& flowchart);
     // Fills every loaded flowchart's localisable texts from its own category in the active language.
     static void ApplyLanguageToFlowcharts();

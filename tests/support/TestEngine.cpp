@@ -1,8 +1,7 @@
 #include "support/TestEngine.h"
 
+#include "engine/platform/SdlStartup.h"
 #include "game/GameSetup.h"
-
-#include <SDL.h>
 
 #include <atomic>
 #include <unistd.h>
@@ -12,11 +11,12 @@ namespace velmo::test {
 namespace {
 std::atomic<int> tempCounter{0};
 
+// Once per test process, the way the headless program starts, and never ended: engines come and go.
 void EnsureSdl() {
     static bool done = [] {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) SDL_Init(SDL_INIT_EVENTS);
+        SdlStartup sdl;
+        std::string error;
+        if (sdl.StartHeadless(error)) sdl.KeepRunning();
         return true;
     }();
     (void)done;

@@ -1,11 +1,11 @@
 #include "engine/flow/handlers/MessageReceived.h"
 
-#include "engine/flow/ValueText.h"
+#include "engine/core/StringUtil.h"
 
 namespace velmo {
 
 bool MessageReceived::OnSendMessage(std::string_view sent) {
-    if (message.empty() || !ValueText::EqualsIgnoreCase(message, sent)) return false;
+    if (message.empty() || !StringUtil::EqualsIgnoreCase(message, sent)) return false;
     ExecuteBlock();
     return true;
 }

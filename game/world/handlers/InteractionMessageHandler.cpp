@@ -1,12 +1,12 @@
 #include "game/world/handlers/InteractionMessageHandler.h"
 
-#include "engine/flow/ValueText.h"
+#include "engine/core/StringUtil.h"
 
 namespace velmo {
 
 bool InteractionMessageHandler::OnSendMessage(std::string_view sent) {
     const std::string m = Message();
-    if (m.empty() || !ValueText::EqualsIgnoreCase(m, sent)) return false;
+    if (m.empty() || !StringUtil::EqualsIgnoreCase(m, sent)) return false;
     ExecuteBlock();
     return true;
 }

@@ -108,6 +108,36 @@ TEST(FlowMessages, HandlerThatDisablesLaterFlowchartsMidBroadcast) {
         0);
 }
 
+TEST(FlowMessages, AFlowchartSwitchedOnMidBroadcastHearsOnlyTheNextOne) {
+    // The first handler's block switches the second flowchart on, or off and on again, before its turn:
+    // either way it joins the next broadcast, not this one.
+    struct Case {
+        const char* what;
+        std::vector<bool> switches;
+        bool startsActive;
+    };
+    for (const Case& c :
+         {Case{"switched on", {true}, false}, Case{"off and on again", {false, true}, true}}) {
+        nlohmann::json first = {{"blocks",
+                                 {{{"name", "A"},
+                                   {"eventHandler", {{"type", "MessageReceived"}, {"message", "Go"}}},
+                                   {"commands", nlohmann::json::array()}}}}};
+        for (bool on : c.switches)
+            first["blocks"][0]["commands"].push_back({{"type", "SetActive"},
+                                                      {"targetGameObject", {{"objectRef", "Second"}}},
+                                                      {"activeState", on}});
+        FlowWorld w{{{"Main", SceneWith({{"First", first.dump()},
+                                         {"Second", Handlers("hits", {{"B", "Go"}, {"C", "Again"}})}})}}};
+        ASSERT_TRUE(w.Load());
+        Flowchart* second = w.Get("Second");
+        second->gameObject()->SetActive(c.startsActive);
+        EXPECT_TRUE(Flowchart::BroadcastMessage("Go"));
+        EXPECT_EQ(second->GetIntegerVariable("hits"), 0) << c.what;
+        EXPECT_TRUE(Flowchart::BroadcastMessage("Again"));
+        EXPECT_EQ(second->GetIntegerVariable("hits"), 1) << c.what;
+    }
+}
+
 TEST(FlowEvents, DispatcherSubscribeAndUnsubscribeWhileDispatching) {
     EventDispatcher d;
     std::vector<std::string> heard;

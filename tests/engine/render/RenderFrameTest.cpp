@@ -39,7 +39,7 @@ TEST(RenderFrame, SortingMirrorTintAndAlphaPixels) {
     std::string error;
     ASSERT_TRUE(te.Scenes().LoadScene("Sorting", LoadSceneMode::Single, &error)) << error;
     te.Step(1);
-    const FrameBuffer& f = te.engine().Frame();
+    const FrameBuffer& f = FrameBuffer::Of(te.engine().Frame());
     struct Case {
         const char* what;
         int x, y;
@@ -120,7 +120,7 @@ TEST(RenderFrame, CamerasDrawInDepthOrderWithOverlaysAndPasses) {
                                                "overlay UI Camera", "early UI Camera", "pass UI Camera",
                                                "overlay screen",    "early screen",    "pass screen"};
     EXPECT_EQ(calls, expected);
-    const FrameBuffer& f = te.engine().Frame();
+    const FrameBuffer& f = FrameBuffer::Of(te.engine().Frame());
     // The Overlay-layer sprite is drawn by the UI camera only, over the first camera's red texel.
     EXPECT_EQ(Hex(Px(f, 0, 0)), "FFFFFFFF");
     EXPECT_EQ(Hex(Px(f, 1, 0)), Hex(GREEN));
@@ -138,7 +138,7 @@ TEST(RenderFrame, CamerasDrawInDepthOrderWithOverlaysAndPasses) {
 TEST(RenderFrame, NoCameraLeavesTheFrameBlack) {
     TestEngine te("render-basic");
     te.Step(1);
-    const FrameBuffer& f = te.engine().Frame();
+    const FrameBuffer& f = FrameBuffer::Of(te.engine().Frame());
     EXPECT_EQ(f.At(0, 0), 0xFF000000u);
     EXPECT_EQ(Camera::Main(), nullptr);
 }

@@ -29,7 +29,7 @@ TEST(UiDemo, ThePanelsButtonAnswersTouchAndMouse) {
     };
     Vec2 at = buttonCenter();
     // The panel sits over the sky, laid out around its two children.
-    const FrameBuffer& f = te.engine().Frame();
+    const FrameBuffer& f = FrameBuffer::Of(te.engine().Frame());
     const uint32_t sky = f.At(600, 20);
     EXPECT_NE(f.At(10, 10), sky);
     EXPECT_GT(RectTransform::Of(*buttonGo->Parent()).Size().y, 18 + message->GetLayout().height);

@@ -3,9 +3,11 @@
 #include "UiTestSupport.h"
 
 #include "engine/core/EnumInfo.h"
+#include "engine/ui/AxisEventData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Scrollbar.h"
@@ -281,6 +283,28 @@ TEST(UiPointer, NavigationMovesTheSelectionWithRepeatsAndSubmitClicks) {
     key(SDL_SCANCODE_UP, true);
     ui.Step(10);
     EXPECT_EQ(selectedIndex(), 1);
+}
+
+TEST(UiPointer, AnEventTriggerRunsTheEntriesOfEveryKindOnlyWithItsData) {
+    UiScene ui;
+    GameObject* go = ui.Rect("Trigger", nullptr, {10, 10});
+    auto* trigger = go->AddComponent<EventTrigger>();
+    std::vector<std::string> heard, expected;
+    for (auto [kind, name] : EnumInfo<UiEventType>::values)
+        trigger->AddListener(kind, [&heard, name = name](BaseEventData&) { heard.push_back(name); });
+    PointerEventData pointer;
+    AxisEventData axis;
+    BaseEventData plain;
+    for (auto [kind, name] : EnumInfo<UiEventType>::values) {
+        using K = UiEventType;
+        const bool plainKind = kind == K::UpdateSelected || kind == K::Select || kind == K::Deselect ||
+                               kind == K::Submit || kind == K::Cancel;
+        BaseEventData& own = kind == K::Move ? axis : plainKind ? plain : pointer;
+        ExecuteEvents::Execute(go, own, kind);
+        expected.push_back(name);
+        if (&own != &plain) ExecuteEvents::Execute(go, plain, kind); // not a pointer or a move: ignored
+    }
+    EXPECT_EQ(heard, expected);
 }
 
 TEST(UiPointer, SliderAndScrollBarReportOnlyRealChanges) {

@@ -37,7 +37,7 @@ TEST(UiRender, PanelWithRichTextButtonAndSliderBoundInContent) {
     std::string error;
     ASSERT_TRUE(te.Scenes().LoadScene("Panel", LoadSceneMode::Single, &error)) << error;
     te.Step();
-    const FrameBuffer& f = te.engine().Frame();
+    const FrameBuffer& f = FrameBuffer::Of(te.engine().Frame());
     const uint32_t PANEL = 0xFF203040;
     EXPECT_EQ(f.At(300, 190), PANEL);
     EXPECT_EQ(f.At(396, 208), 0xFF808080u); // the button
@@ -106,7 +106,7 @@ TEST(UiRender, SlicedFilledAndMaskedImages) {
     maskImg->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
     ui.Panel("Wide", maskImg->gameObject(), {200, 10}, {0, 0}, {0, 1, 0, 1});
     ui.Step();
-    const FrameBuffer& f = ui.engine().Frame();
+    const FrameBuffer& f = FrameBuffer::Of(ui.engine().Frame());
     // Sliced at x 100..140, y 100..120 (frame rows from the top).
     EXPECT_EQ(f.At(100, 100), 0xFFFFFFFFu);
     EXPECT_EQ(f.At(101, 119), 0xFFFFFFFFu);

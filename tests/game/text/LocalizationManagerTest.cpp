@@ -73,6 +73,15 @@ TEST_F(TextLocalization, SayLinesComeFromEachFlowchartsOwnCategory) {
     EXPECT_EQ(Line("SceneB"), "authored"); // no Japanese line: the authored one, not the English one
 }
 
+TEST_F(TextLocalization, AFlowchartsOwnCategoryComesBeforeTheDerivedOne) {
+    LocalizationManager::Init();
+    LocalizationManager::SetActiveLanguage("English");
+    te.Scenes().LoadScene("SceneC"); // its Chat names SceneA's category, not "SceneC_Chat"
+    EXPECT_EQ(Line("SceneC"), "Hello from A");
+    LocalizationManager::SetActiveLanguage("Japanese");
+    EXPECT_EQ(Line("SceneC"), "Aからこんにちは");
+}
+
 TEST_F(TextLocalization, SwitchedOffLocalisationKeepsAuthoredLinesUntilALanguageChange) {
     LocalizationManager::Init();
     LocalizationManager::SetActiveLanguage("English");
