@@ -19,7 +19,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <system_error>
 
 #ifndef VELMO_SOURCE_CONTENT_DIR
