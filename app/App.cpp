@@ -18,6 +18,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <system_error>
 
@@ -33,6 +34,10 @@ namespace velmo {
 namespace fs = std::filesystem;
 
 namespace {
+// About six months of frames at 60 a second: any longer is a typing slip, not a run.
+constexpr int64_t MAX_FRAMES = 1'000'000'000;
+constexpr double MIN_FIXED_DT = 0.0001;
+constexpr double MAX_FIXED_DT = 1.0;
 
 struct ContentManifest {
     std::string firstScene;
@@ -190,19 +195,18 @@ int RunVelmo(int argc, char** argv) {
     CLI::App cli{"Velmo: a side-scrolling narrative adventure"};
     AppOptions o;
     std::vector<std::string> shots;
-    std::string content, data, cache, input, log;
+    std::string content, data, cache, input, log, frames;
     uint64_t seed = 0;
-    double fixedDt = 1.0 / 60.0;
+    std::string fixedDt;
     cli.add_option("--content", content, "Content folder (default: the bundled content)");
     cli.add_option("--data", data, "Folder for saves and settings (default: the user's data folder)");
     cli.add_option("--cache", cache, "Temporary cache folder (default: the user's cache folder)");
     cli.add_option("--scene", o.scene, "Scene to start in (default: the content's first scene)");
     cli.add_flag("--headless", o.headless, "Run without a window or sound card");
-    cli.add_option("--frames", o.frames, "Number of frames to run, then exit")->check(CLI::NonNegativeNumber);
+    auto* framesOpt = cli.add_option("--frames", frames, "Number of frames to run, then exit");
     auto* fixedDtOpt =
         cli.add_option("--fixed-dt", fixedDt,
-                       "Frame time of each frame in seconds (default: 1/60 headless, measured in a window)")
-            ->check(CLI::Range(0.0001, 1.0));
+                       "Frame time of each frame in seconds (default: 1/60 headless, measured in a window)");
     cli.add_option("--input", input, "Scripted input, one event a line");
     cli.add_option("--screenshot", shots, "FRAME:PNG, the frame as shown after FRAME (repeatable)");
     cli.add_option("--log", log, "Copy the engine log to this file");
@@ -211,6 +215,37 @@ int RunVelmo(int argc, char** argv) {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e) == 0 ? EXIT_OK : EXIT_USAGE;
+    }
+    // Checked here rather than by the parser: its messages for these are a 310-digit bound or nothing.
+    if (framesOpt->count()) {
+        int64_t n = 0;
+        auto [p, ec] = std::from_chars(frames.data(), frames.data() + frames.size(), n);
+        if (frames.empty() || ec != std::errc() || p != frames.data() + frames.size() || n < 1 ||
+            n > MAX_FRAMES) {
+            std::fprintf(stderr, "velmo: --frames wants a whole number from 1 to %lld, got '%s'\n",
+                         static_cast<long long>(MAX_FRAMES), frames.c_str());
+            return EXIT_USAGE;
+        }
+        o.frames = n;
+    }
+    if (fixedDtOpt->count()) {
+        double dt = 0;
+        auto [p, ec] = std::from_chars(fixedDt.data(), fixedDt.data() + fixedDt.size(), dt);
+        if (fixedDt.empty() || ec != std::errc() || p != fixedDt.data() + fixedDt.size() ||
+            !std::isfinite(dt) || dt < MIN_FIXED_DT || dt > MAX_FIXED_DT) {
+            std::fprintf(stderr, "velmo: --fixed-dt wants seconds from %g to %g, got '%s'\n", MIN_FIXED_DT,
+                         MAX_FIXED_DT, fixedDt.c_str());
+            return EXIT_USAGE;
+        }
+        o.fixedDt = dt;
+    }
+    if (!input.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(input, ec)) {
+            std::fprintf(stderr, "velmo: --input wants a script file, and '%s' is %s\n", input.c_str(),
+                         std::filesystem::exists(input, ec) ? "not a file" : "missing");
+            return EXIT_USAGE;
+        }
     }
     for (auto& s : shots) {
         auto colon = s.find(':');
@@ -223,6 +258,11 @@ int RunVelmo(int argc, char** argv) {
                          s.c_str());
             return EXIT_USAGE;
         }
+        if (o.frames >= 0 && f > o.frames) {
+            std::fprintf(stderr, "velmo: --screenshot %s is past the last frame (--frames %lld)\n", s.c_str(),
+                         static_cast<long long>(o.frames));
+            return EXIT_USAGE;
+        }
         o.screenshots.emplace_back(f, s.substr(colon + 1));
     }
     o.contentDir = content;
@@ -231,7 +271,6 @@ int RunVelmo(int argc, char** argv) {
     o.inputFile = input;
     o.logFile = log;
     if (seedOpt->count()) o.seed = seed;
-    if (fixedDtOpt->count()) o.fixedDt = fixedDt;
     return RunApp(o);
 }
 

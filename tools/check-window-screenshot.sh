@@ -37,6 +37,13 @@ if grep -q "no sound device" "$work/window.log"; then
     exit 1
 fi
 
+# The sound library's own complaints about a missing card stay off stderr: the game says it plays silent.
+if grep -q "^ALSA lib" "$work/window.out"; then
+    echo "check-window-screenshot: the windowed run printed the sound library's messages:" >&2
+    grep "^ALSA lib" "$work/window.out" | head -3 >&2
+    exit 1
+fi
+
 status=0
 for f in "${shots[@]}"; do
     a="$work/headless/$f.png" b="$work/window/$f.png"

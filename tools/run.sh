@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMO_TESTS=OFF -DVELMO_BENCH=OFF >/dev/null
+# The very configuration of tools/test.sh, so the two share build/ without undoing each other's cache.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMO_TESTS=ON >/dev/null
 cmake --build build --target velmo
 exec ./build/app/velmo "$@"

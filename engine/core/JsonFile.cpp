@@ -6,6 +6,12 @@
 namespace velmo {
 
 bool ReadTextFile(const std::filesystem::path& file, std::string& out, std::string& error) {
+    // A folder opens as a stream on Linux and reads as nothing: say what it is instead.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "'" + file.string() + "' is a folder, not a file";
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot open '" + file.string() + "'";
@@ -13,6 +19,10 @@ bool ReadTextFile(const std::filesystem::path& file, std::string& out, std::stri
     }
     std::ostringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read '" + file.string() + "'";
+        return false;
+    }
     out = ss.str();
     return true;
 }

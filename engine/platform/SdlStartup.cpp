@@ -5,6 +5,10 @@
 
 #include <cstdlib>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 namespace velmo {
 
 namespace {
@@ -23,10 +27,27 @@ bool HasDisplay(std::string& error) {
 #endif
 }
 
+// The sound library prints its own lines ("ALSA lib ... cannot find card '0'") on stderr while SDL probes
+// for a device. Reached at run time, so the game does not link against it; a machine without it is fine.
+#if defined(__linux__)
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+void QuietAlsaMessages(bool quiet) {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using Set = int (*)(Handler);
+    static void* lib = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL); // kept: SDL loads this same one
+    if (!lib) return;
+    if (auto set = reinterpret_cast<Set>(dlsym(lib, "snd_lib_error_set_handler")))
+        set(quiet ? QuietAlsa : nullptr);
+}
+#else
+void QuietAlsaMessages(bool) {}
+#endif
+
 // Without a sound device the window plays silent through SDL's dummy driver, as headless does, so a
 // windowed run keeps the same audio timing as a headless one instead of dropping every sound.
 void UseDummyAudioWithoutADevice() {
     if (std::getenv("SDL_AUDIODRIVER")) return; // the user chose a driver
+    QuietAlsaMessages(true);
     bool device = false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         SDL_AudioSpec want{}, have{};
@@ -40,6 +61,8 @@ void UseDummyAudioWithoutADevice() {
         }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    // With a device its library may speak again; without one the game itself says it plays silent.
+    if (device) QuietAlsaMessages(false);
     if (!device) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
 }
 
