@@ -11,6 +11,7 @@
 #include "engine/flow/Flowchart.h"
 #include "engine/flow/Localizable.h"
 #include "engine/flow/SaveHistoryBase.h"
+#include "engine/render/FrameBuffer.h"
 #include "game/core/GlobalFlowchart.h"
 #include "game/core/MirelMessage.h"
 #include "game/core/VelmoMainManager.h"
@@ -28,7 +29,7 @@ using velmo::test::TestEngine;
 
 namespace {
 std::string RunDemo(const std::filesystem::path& dir, const std::string& name, const std::string& script,
-                    int frames) {
+                    int frames, std::vector<std::string> extra = {}) {
     const auto log = dir / (name + ".log"), input = dir / (name + ".txt");
     std::ofstream(input) << script;
     std::vector<std::string> args = {"--headless",
@@ -42,6 +43,7 @@ std::string RunDemo(const std::filesystem::path& dir, const std::string& name, c
                                      log.string(),
                                      "--input",
                                      input.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
     EXPECT_EQ(RunCli(args), EXIT_OK) << name;
     std::string text, error;
     EXPECT_TRUE(ReadTextFile(log, text, error)) << error;
@@ -97,6 +99,19 @@ TEST(AppDemoTown, RunsIntoTheLaneFindsTheShedFencedOffAndContinuesThereNextTime)
     ExpectInOrder(afreshLog, {"Street reached", "A saved game waits in slot 0", "Starting afresh"}, "afresh");
     EXPECT_EQ(afreshLog.find("Loaded scene 'Lane'"), std::string::npos)
         << "starting afresh stays in the street";
+
+    // The question stays readable above its choice box: sky, not the balloon's white, right above the box.
+    const auto shot = dir.path / "offer.png";
+    RunDemo(dir.path, "offer", offer, 221, {"--screenshot", "220:" + shot.string()});
+    FrameBuffer offerFrame;
+    ASSERT_TRUE(FrameBuffer::LoadPng(shot, offerFrame, error)) << error;
+    const auto box = velmo::test::FindColour(offerFrame, 0xFFFFF8E0);
+    ASSERT_GT(box.count, 0) << "the choice box is shown";
+    int balloonAtTheBoxTop = 0;
+    for (int y = std::max(0, box.minY - 3); y < box.minY; ++y)
+        for (int x = box.minX; x <= box.maxX; ++x)
+            balloonAtTheBoxTop += offerFrame.At(x, y) == 0xFFFFFFFF;
+    EXPECT_EQ(balloonAtTheBoxTop, 0) << "the choice box covers the lower part of the question";
 
     const std::string continueLog =
         RunDemo(dir.path, "continue", offer + "260 key Z down\n262 key Z up\n", 500);
