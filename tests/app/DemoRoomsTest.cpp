@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "engine/core/JsonFile.h"
 #include "engine/flow/SaveHistoryBase.h"
+#include "engine/render/FrameBuffer.h"
 #include "game/core/VelmoSaveManager.h"
 
 #include <gtest/gtest.h>
@@ -62,4 +63,25 @@ TEST(AppDemoRooms, StartsUpAndWalksThroughAGateIntoTheSecondRoom) {
     EXPECT_GE(std::filesystem::last_write_time(data / "MainData.sav"),
               std::filesystem::last_write_time(data / "Slot0.sav"))
         << "the main file is written with the autosave";
+}
+
+// While the game starts up nothing of a room shows: no boy standing in the boot screen's empty colour.
+TEST(AppDemoRooms, TheStartUpScreenShowsNoBoyBeforeTheFirstRoom) {
+    TempDir dir("demo-boot");
+    const auto shot = dir.path / "boot.png";
+    ASSERT_EQ(RunCli({"--headless", "--frames", "41", "--data", (dir.path / "data").string(), "--cache",
+                      (dir.path / "cache").string(), "--screenshot", "40:" + shot.string()}),
+              EXIT_OK);
+    FrameBuffer frame;
+    std::string error;
+    ASSERT_TRUE(FrameBuffer::LoadPng(shot, frame, error)) << error;
+    const uint32_t background = frame.At(frame.Width() / 2, 40);
+    int other = 0, firstX = -1, firstY = -1;
+    // Inside the black frame the letterbox leaves round the picture.
+    for (int y = 40; y < frame.Height() - 40; ++y)
+        for (int x = 10; x < frame.Width() - 10; ++x)
+            if (frame.At(x, y) != background && other++ == 0) firstX = x, firstY = y;
+    EXPECT_EQ(other, 0) << "something is drawn on the start-up screen, from (" << firstX << ", " << firstY
+                        << "): " << std::hex << frame.At(std::max(firstX, 0), std::max(firstY, 0)) << " on "
+                        << background;
 }
