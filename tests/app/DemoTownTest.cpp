@@ -11,6 +11,7 @@
 #include "engine/flow/Flowchart.h"
 #include "engine/flow/Localizable.h"
 #include "engine/flow/SaveHistoryBase.h"
+#include "engine/flow/handlers/SavePointLoaded.h"
 #include "engine/render/FrameBuffer.h"
 #include "game/core/GlobalFlowchart.h"
 #include "game/core/MirelMessage.h"
@@ -170,6 +171,22 @@ TEST_F(AppDemoTownContent, TheShedOpensOnceTheNeighbourIsMetAndItsKeyIsTakenOnce
     EXPECT_EQ(LogCapture::Count("The crate is empty now"), 1);
     EXPECT_TRUE(G()->GetBooleanVariable("item_shedKey"));
     EXPECT_FALSE(key->ActiveSelf());
+}
+
+// A continue arrives from the street whatever room was saved, so the shed sets itself up again when its
+// save point is loaded: the key shows exactly while the restored story says it was not taken.
+TEST_F(AppDemoTownContent, AShedContinuedFromASaveAgreesWithTheSavedKey) {
+    for (bool taken : {true, false}) {
+        Scene* shed = Load("Shed");
+        ASSERT_NE(shed, nullptr);
+        GameObject* key = shed->Find("Crate/Key");
+        ASSERT_NE(key, nullptr);
+        G()->SetBooleanVariable("item_shedKey", taken);
+        Send("EnterFrom_Street");
+        SavePointLoaded::NotifyEventHandlers("Shed");
+        te.Step(2);
+        EXPECT_EQ(key->ActiveSelf(), !taken) << "taken " << taken;
+    }
 }
 
 TEST_F(AppDemoTownContent, TheTownsLinesFollowTheLanguage) {
