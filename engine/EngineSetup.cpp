@@ -65,8 +65,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
 void AddEngineModules(Engine& engine, EngineSetupOptions options) {
     const EngineConfig& config = engine.Config();
     engine.SetFrame(std::make_unique<FrameBuffer>(config.referenceWidth, config.referenceHeight));
-    auto* platform = static_cast<Platform*>(
-        engine.AddModule(std::make_unique<Platform>(options.window, std::move(options.script))));
+    auto* platform = static_cast<Platform*>(engine.AddModule(
+        std::make_unique<Platform>(options.window, std::move(options.script), options.pacer)));
     engine.AddModule(std::make_unique<FlowRuntime>());
     engine.AddModule(std::make_unique<InputSystem>(*platform));
     engine.AddModule(std::make_unique<LocalizationSystem>());
