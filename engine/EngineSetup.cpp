@@ -50,6 +50,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Register<AnimationClip>("AnimationClip");
     types.Register<AnimatorController>("AnimatorController");
     types.Register<SpriteRenderer>("SpriteRenderer");
+    types.Operations().Add("SetAlpha", &SpriteRenderer::SetAlpha);
     types.Register<Animator>("Animator");
     types.Register<Camera>("Camera");
     types.Register<PixelPerfectCamera>("PixelPerfectCamera");
