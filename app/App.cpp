@@ -152,6 +152,8 @@ int RunApp(const AppOptions& o) {
         }
         setup.window = window.get();
     }
+    FramePacer pacer(window.get(), o.fixedDt);
+    setup.pacer = &pacer;
 
     int exitCode = EXIT_OK;
     {
@@ -168,7 +170,6 @@ int RunApp(const AppOptions& o) {
             return EXIT_CONTENT;
         }
 
-        FramePacer pacer(window != nullptr, o.fixedDt);
         for (int64_t frame = 1; o.frames < 0 || frame <= o.frames; ++frame) {
             const float dt = pacer.BeginFrame();
             engine.Step(dt);

@@ -50,6 +50,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Register<AnimationClip>("AnimationClip");
     types.Register<AnimatorController>("AnimatorController");
     types.Register<SpriteRenderer>("SpriteRenderer");
+    types.Operations().Add("SetAlpha", &SpriteRenderer::SetAlpha);
     types.Register<Animator>("Animator");
     types.Register<Camera>("Camera");
     types.Register<PixelPerfectCamera>("PixelPerfectCamera");
@@ -65,8 +66,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
 void AddEngineModules(Engine& engine, EngineSetupOptions options) {
     const EngineConfig& config = engine.Config();
     engine.SetFrame(std::make_unique<FrameBuffer>(config.referenceWidth, config.referenceHeight));
-    auto* platform = static_cast<Platform*>(
-        engine.AddModule(std::make_unique<Platform>(options.window, std::move(options.script))));
+    auto* platform = static_cast<Platform*>(engine.AddModule(
+        std::make_unique<Platform>(options.window, std::move(options.script), options.pacer)));
     engine.AddModule(std::make_unique<FlowRuntime>());
     engine.AddModule(std::make_unique<InputSystem>(*platform));
     engine.AddModule(std::make_unique<LocalizationSystem>());

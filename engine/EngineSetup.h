@@ -4,6 +4,7 @@
 namespace velmo {
 
 class Engine;
+class FramePacer;
 class TypeRegistry;
 class Window;
 
@@ -11,7 +12,8 @@ class Window;
 void RegisterEngineTypes(TypeRegistry& types);
 
 struct EngineSetupOptions {
-    Window* window = nullptr; // null: headless
+    Window* window = nullptr;    // null: headless
+    FramePacer* pacer = nullptr; // the frame loop's, when it has one
     InputScript script;
 };
 

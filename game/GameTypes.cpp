@@ -23,6 +23,7 @@
 #include "game/core/VELMOTonvekBundleLoader.h"
 #include "game/core/VariableAsset.h"
 #include "game/core/VelmoMainManager.h"
+#include "game/core/VerevuvStoryLibrary.h"
 #include "game/core/commands/ExportSaveData.h"
 #include "game/core/commands/GlobalVariableCondition.h"
 #include "game/core/commands/IfSaveSlotExists.h"
@@ -207,6 +208,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<MapNodeCanvas>("MapNodeCanvas");
     types.Register<GlobalFlowchart>("GlobalFlowchart");
     types.Register<GlobalVariableLibrary>("GlobalVariableLibrary");
+    types.Register<VerevuvStoryLibrary>("VerevuvStoryLibrary");
     types.Register<VariableBoolAsset>("VariableBoolAsset");
     types.Register<VariableIntAsset>("VariableIntAsset");
     types.Register<VariableFloatAsset>("VariableFloatAsset");

@@ -5,7 +5,8 @@
 
 namespace velmo {
 
-Platform::Platform(Window* window, InputScript script) : window_(window), script_(std::move(script)) {}
+Platform::Platform(Window* window, InputScript script, FramePacer* pacer)
+    : window_(window), pacer_(pacer), script_(std::move(script)) {}
 
 Platform* Platform::Current() {
     Engine* e = Engine::TryGet();

@@ -11,6 +11,7 @@
 
 namespace velmo {
 
+class FramePacer;
 class Window;
 
 // The platform events of each frame: from the window's SDL queue, or from an input script when headless.
@@ -18,12 +19,14 @@ class Platform : public EngineModule {
 public:
     using EventListener = std::function<void(const SDL_Event&)>;
 
-    explicit Platform(Window* window, InputScript script = {});
+    explicit Platform(Window* window, InputScript script = {}, FramePacer* pacer = nullptr);
     const char* Name() const override { return "Platform"; }
     void PumpEvents() override;
 
     RawInput& Input() { return input_; }
     Window* GetWindow() const { return window_; }
+    // The frame loop's pacer, through which the game sets its frame timing; null when the loop has none.
+    FramePacer* Pacer() const { return pacer_; }
     // Every event of the frame reaches each listener after RawInput has seen it.
     void AddEventListener(EventListener listener) { listeners_.push_back(std::move(listener)); }
     // For tests and tools: an event delivered with the next frame's events.
@@ -34,6 +37,7 @@ public:
 private:
     void Deliver(const SDL_Event& e);
     Window* window_;
+    FramePacer* pacer_;
     InputScript script_;
     RawInput input_;
     std::vector<EventListener> listeners_;

@@ -42,6 +42,17 @@ bool Window::Open(const std::string& title, int referenceWidth, int referenceHei
     return true;
 }
 
+void Window::SetVSync(bool on) {
+    // A renderer that cannot switch (the software fallback) keeps presenting as it does.
+    if (renderer_) SDL_RenderSetVSync(renderer_, on ? 1 : 0);
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode;
+    if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 SDL_Rect Window::FrameRect() const {
     int w = refW_, h = refH_;
     if (renderer_)

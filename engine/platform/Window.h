@@ -16,6 +16,10 @@ public:
     // The frame's rectangle inside the window, in window pixels.
     SDL_Rect FrameRect() const;
     SDL_Window* Handle() const { return window_; }
+    // Whether a present waits for the display's vertical sync (on when the window opens).
+    void SetVSync(bool on);
+    // The refresh rate of the display the window is on, in Hz; 0 when unknown.
+    int RefreshRate() const;
 
 private:
     SDL_Window* window_ = nullptr;

@@ -24,6 +24,9 @@ public:
         v("flipY", flipY);
     }
 
+    // Only the tint's alpha; red, green and blue stay.
+    void SetAlpha(float a) { color.a = a; }
+
     void Draw(const RenderView& view, FrameBuffer& frame) override;
     // Axis-aligned world rectangle the sprite covers; false without a sprite.
     bool WorldBounds(Vec2& min, Vec2& max) const;

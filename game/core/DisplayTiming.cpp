@@ -1,6 +1,8 @@
 #include "game/core/DisplayTiming.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Platform.h"
 
 #include <SDL.h>
 
@@ -23,6 +25,10 @@ void DisplayTiming::Apply(int hz) {
     c.targetFrameRate = TARGET_FRAME_RATE;
     Log::Info("Display {} Hz: vertical sync count {}, target frame rate {}", hz, c.vSyncCount,
               c.targetFrameRate);
+    // The frame loop's pacer shows it; a loop without one (tests stepping the engine) has nothing to pace.
+    Platform* platform = Platform::Current();
+    if (FramePacer* pacer = platform ? platform->Pacer() : nullptr)
+        pacer->SetTiming(c.vSyncCount, c.targetFrameRate);
 }
 
 } // namespace velmo

@@ -4,7 +4,7 @@
 namespace velmo {
 
 // The game's frame pacing: vertical sync count and target frame rate, set once at start-up from the
-// display's refresh rate.
+// display's refresh rate and handed to the frame loop's pacer.
 class DisplayTiming {
 public:
     static constexpr int TARGET_FRAME_RATE = 60;

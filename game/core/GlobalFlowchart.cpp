@@ -29,12 +29,6 @@ GlobalFlowchart* GlobalFlowchart::GetFlowchart() {
     return Run().instance.Get();
 }
 
-bool GlobalFlowchart::Flag(const std::string& key) {
-    GlobalFlowchart* g = Existing();
-    Variable* v = g ? g->GetVariable(key) : nullptr;
-    return v && v->GetBool();
-}
-
 void GlobalFlowchart::InitInstance() {
     if (Run().instantiated) return;
     Run().instantiated = true;

@@ -23,9 +23,6 @@ public:
     static GlobalFlowchart* GetFlowchart();
     // The instance if it exists, never creating it.
     static GlobalFlowchart* Existing();
-    // A global switch: true when the global flowchart exists and holds this variable set to true. Says
-    // nothing when either is missing (content without the switch has it off).
-    static bool Flag(const std::string& key);
     // Once per run: instantiates the "GlobalFlowchart" template (a plain one when the content has none).
     static void InitInstance();
     static bool Instantiated() { return Run().instantiated; }

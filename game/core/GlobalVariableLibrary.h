@@ -3,6 +3,8 @@
 #include "game/core/VariableAsset.h"
 
 #include <memory>
+#include <string>
+#include <type_traits>
 
 namespace velmo {
 
@@ -29,8 +31,21 @@ public:
     std::shared_ptr<VariableIntAsset> ch3_luluOrrindive_step;
     std::shared_ptr<VariableFloatAsset> ch5_verevuvSequence;
 
-    // Loaded once and kept; null (logged once) when the content has none.
+    // Loaded once per run and kept. A variable the content's library leaves out is taken from
+    // "GlobalVariable/" by its key, else a stand-in of that key that reads as its kind's default; so every
+    // field is set and the result is never null.
     static GlobalVariableLibrary* Instance();
+
+    // The library's variable of this key and kind, or null.
+    template <class A> A* Find(const std::string& key) {
+        A* found = nullptr;
+        auto visit = [&](const char*, auto& field) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(*field)>, A>)
+                if (!found && field && field->Key() == key) found = field.get();
+        };
+        Fields(visit);
+        return found;
+    }
 
     template <class V> void Fields(V& v) {
         Asset::Fields(v);

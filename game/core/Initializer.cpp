@@ -5,7 +5,7 @@
 #include "engine/flow/FlowRuntime.h"
 #include "game/core/DisplayTiming.h"
 #include "game/core/GameContext.h"
-#include "game/core/GlobalFlowchart.h"
+#include "game/core/GlobalVariableLibrary.h"
 #include "game/core/SceneLoad.h"
 #include "game/core/VelmoMainManager.h"
 #include "game/core/VelmoSaveManager.h"
@@ -65,7 +65,7 @@ Routine Initializer::Init() {
         ClearCacheFolder(engine.Config().cacheDir);
     }
     auto* progress = Service<ProgressService>(CALLER);
-    if (progress) progress->InitStoryPages();
+    if (progress) progress->InitStoryPages(verevuvStoryLibrary);
     VelmoSaveManager::InitNewInstance();
     if (progress) progress->ReportStoredAchievements();
     FlowRuntime* rt = FlowRuntime::TryGet();
@@ -107,7 +107,7 @@ Routine Initializer::Loading() {
     VelmoMainManager::ResetGame(true, false);
     if (!SceneLoad::PrevScene().empty()) {
         StartRoutine(MoveAfterTexts(SceneLoad::PrevScene()));
-    } else if (GlobalFlowchart::Flag("general_isExpoBuild")) {
+    } else if (GlobalVariableLibrary::Instance()->general_isExpoBuild->RuntimeValue()) {
         StartRoutine(MoveAfterTexts(nextScene));
     } else {
         Ref<Initializer> self(this);

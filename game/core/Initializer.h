@@ -2,8 +2,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/VerevuvStoryLibrary.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace velmo {
@@ -16,12 +18,14 @@ public:
     Ref<GameObject> splashScreen;
     std::string nextScene;
     Ref<GameObject> chooseLanguageScreen;
+    std::shared_ptr<VerevuvStoryLibrary> verevuvStoryLibrary;
 
     template <class V> void Fields(V& v) {
         Component::Fields(v);
         v("splashScreen", splashScreen);
         v("nextScene", nextScene);
         v("chooseLanguageScreen", chooseLanguageScreen);
+        v("verevuvStoryLibrary", verevuvStoryLibrary);
     }
 
     // Moves on to `nextScene` (the splash sequence's completion).

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/flow/FlowRuntime.h"
-#include "game/core/GlobalFlowchart.h"
+#include "game/core/GlobalVariableLibrary.h"
 #include "game/core/MirelSaveData.h"
 
 #include <memory>
@@ -63,8 +63,7 @@ void RuntimeSaves::Load(const std::string& key) {
 }
 
 std::string RuntimeSaves::ChapterText() {
-    GlobalFlowchart* g = GlobalFlowchart::GetFlowchart();
-    return std::to_string(g ? g->GetIntegerVariable("general_chapter") : 0);
+    return std::to_string(GlobalVariableLibrary::Instance()->general_chapter->RuntimeValue());
 }
 
 } // namespace velmo

@@ -3,7 +3,8 @@
 
 namespace velmo {
 
-// One flowchart's variables inside a save point: `data` is a compact JSON text of a FlowchartData.
+// One item of a save point: a flowchart's variables (`data` a compact JSON text of a FlowchartData), or
+// the runtime's narrative log (`data` its JSON history).
 struct SaveDataItem {
     std::string dataType;
     std::string data;

@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 
 #include "engine/flow/FlowchartData.h"
+#include "engine/flow/NarrativeLog.h"
 #include "game/core/RecordJson.h"
 
 #include "engine/core/Log.h"
@@ -74,11 +75,18 @@ bool SavePointData::FromJsonText(const std::string& text, SavePointData& out, st
     }
     for (size_t i = 0; i < d.saveDataItems.size(); ++i) {
         const SaveDataItem& item = d.saveDataItems[i];
-        if (item.dataType != SaveDataItem::FLOWCHART_DATA) continue;
-        FlowchartData fd;
-        if (!FlowchartData::FromText(item.data, fd, error)) {
-            error = "save point: flowchart item " + std::to_string(i) + ": " + error;
-            return false;
+        if (item.dataType == SaveDataItem::FLOWCHART_DATA) {
+            FlowchartData fd;
+            if (!FlowchartData::FromText(item.data, fd, error)) {
+                error = "save point: flowchart item " + std::to_string(i) + ": " + error;
+                return false;
+            }
+        } else if (item.dataType == SaveDataItem::NARRATIVE_LOG_DATA) {
+            NarrativeLog probe;
+            if (!probe.LoadHistory(item.data, &error)) {
+                error = "save point: narrative log item " + std::to_string(i) + ": " + error;
+                return false;
+            }
         }
     }
     out = std::move(d);

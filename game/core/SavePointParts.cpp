@@ -8,6 +8,7 @@
 #include "engine/flow/FlowchartData.h"
 #include "game/core/GameContext.h"
 #include "game/core/GlobalFlowchart.h"
+#include "game/core/GlobalVariableLibrary.h"
 #include "game/core/MapNodeCanvas.h"
 #include "game/core/RuntimeSaves.h"
 #include "game/core/SavePointData.h"
@@ -43,11 +44,15 @@ struct Part {
     void (*restore)(SavePointData&);
 };
 
+GlobalVariableLibrary& Library() {
+    return *GlobalVariableLibrary::Instance();
+}
+
 void CaptureChapter(SavePointData& d) {
-    if (Global()) d.chapter = Global()->GetIntegerVariable("general_chapter");
+    d.chapter = Library().general_chapter->RuntimeValue();
 }
 void DecodeChapter(const SavePointData& d) {
-    if (Global()) Global()->SetIntegerVariable("general_chapter", d.chapter);
+    Library().general_chapter->SetRuntimeValue(d.chapter);
 }
 
 void DecodeTouchButtons(const SavePointData&) {
@@ -71,16 +76,24 @@ void CaptureFlowcharts(SavePointData& d) {
         for (Flowchart* fc : rt->FindAllFlowcharts(true))
             d.saveDataItems.push_back({SaveDataItem::FLOWCHART_DATA, FlowchartData::Encode(*fc).ToText()});
 }
-void RestoreFlowcharts(SavePointData& d) {
+// Items in their saved order: flowchart variables, and the runtime's narrative log where a record
+// carries one. One that does not decode ends the walk.
+void RestoreSaveDataItems(SavePointData& d) {
+    FlowRuntime* rt = FlowRuntime::TryGet();
     for (const SaveDataItem& item : d.saveDataItems) {
-        if (item.dataType != SaveDataItem::FLOWCHART_DATA) continue;
-        FlowchartData fd;
         std::string error;
-        if (!FlowchartData::FromText(item.data, fd, error)) {
+        bool decoded = true;
+        if (item.dataType == SaveDataItem::FLOWCHART_DATA) {
+            FlowchartData fd;
+            decoded = FlowchartData::FromText(item.data, fd, error);
+            if (decoded) fd.Decode();
+        } else if (item.dataType == SaveDataItem::NARRATIVE_LOG_DATA && rt) {
+            decoded = rt->Narrative().LoadHistory(item.data, &error);
+        }
+        if (!decoded) {
             Log::Error("Failed to decode Flowchart save data item");
             break;
         }
-        fd.Decode();
     }
 }
 
@@ -96,14 +109,18 @@ void RestoreOnceList(SavePointData& d) {
     Global()->encounteredCommandOnceList = std::move(once);
 }
 
-// The record is repaired against the story as the flowcharts just restored it.
+template <class A> auto ReadForRepair(const std::string& k) {
+    if (A* a = Library().Find<A>(k)) return a->RuntimeValue();
+    Log::Error("The save point's repair reads '{}', which the global variable library does not name", k);
+    return decltype(A::value){};
+}
+
+// The record is repaired against the story as the flowcharts just restored it, read through the library.
 class GlobalRepairContext : public SessionRepairContext {
 public:
-    int IntVar(const std::string& k) const override { return Global() ? Global()->GetIntegerVariable(k) : 0; }
-    float FloatVar(const std::string& k) const override {
-        return Global() ? Global()->GetFloatVariable(k) : 0.0f;
-    }
-    bool BoolVar(const std::string& k) const override { return Global() && Global()->GetBooleanVariable(k); }
+    int IntVar(const std::string& k) const override { return ReadForRepair<VariableIntAsset>(k); }
+    float FloatVar(const std::string& k) const override { return ReadForRepair<VariableFloatAsset>(k); }
+    bool BoolVar(const std::string& k) const override { return ReadForRepair<VariableBoolAsset>(k); }
     bool OnceListHas(const std::string& k) const override {
         return Global() && Global()->CheckIfEncounteredCommandOnce(k);
     }
@@ -170,7 +187,7 @@ constexpr Part PARTS[] = {
     {"touch buttons", nullptr, DecodeTouchButtons, nullptr},
     {"chapter", CaptureChapter, DecodeChapter, nullptr},
     {"dialogue log", CaptureDialogueLog, DecodeDialogueLog, nullptr},
-    {"flowcharts", CaptureFlowcharts, nullptr, RestoreFlowcharts},
+    {"flowcharts and narrative log", CaptureFlowcharts, nullptr, RestoreSaveDataItems},
     {"once-list", CaptureOnceList, nullptr, RestoreOnceList},
     {"repair", nullptr, nullptr, RestoreRepair},
     {"camera and player", CaptureCameraAndPlayer, nullptr, RestoreCameraAndPlayer},

@@ -9,7 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/ChapterObjectContainer.h"
 #include "game/core/Gate.h"
-#include "game/core/GlobalFlowchart.h"
+#include "game/core/GlobalVariableLibrary.h"
 #include "game/core/MapInfo.h"
 #include "game/core/MapNodeCanvas.h"
 #include "game/core/MirelMessage.h"
@@ -133,8 +133,7 @@ Routine SceneLoad::FadeIn(float timer) {
 }
 
 void SceneLoad::CheckForChapterObjectContainer() {
-    GlobalFlowchart* g = GlobalFlowchart::Existing();
-    const int chapter = g && g->GetVariable("general_chapter") ? g->GetIntegerVariable("general_chapter") : 0;
+    const int chapter = GlobalVariableLibrary::Instance()->general_chapter->RuntimeValue();
     for (ChapterObjectContainer* c : Engine::Get().Scenes().FindObjectsOfType<ChapterObjectContainer>(true))
         c->gameObject()->SetActive(c->chapter == chapter);
 }

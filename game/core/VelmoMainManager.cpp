@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "game/core/GameContext.h"
 #include "game/core/GlobalFlowchart.h"
+#include "game/core/GlobalVariableLibrary.h"
 #include "game/core/MapNodeCanvas.h"
 #include "game/core/SceneLoad.h"
 #include "game/core/TimeManager.h"
@@ -40,7 +41,7 @@ template <class S> bool IsOpen() {
 } // namespace
 
 bool VelmoMainManager::IsPrologue() {
-    return GlobalFlowchart::Flag("general_isPrologue");
+    return GlobalVariableLibrary::Instance()->general_isPrologue->RuntimeValue();
 }
 
 bool VelmoMainManager::NeedToPauseGame() {
@@ -106,9 +107,10 @@ void VelmoMainManager::Update() {
 #ifndef NDEBUG
     if (velmo::Platform* p = velmo::Platform::Current()) {
         if (p->Input().KeyDown(SDL_SCANCODE_F2)) SwitchPlatformType();
-        if (p->Input().KeyDown(SDL_SCANCODE_F3))
-            if (GlobalFlowchart* g = GlobalFlowchart::Existing())
-                if (Variable* v = g->GetVariable("general_isTrailerBuild")) v->SetValue(!v->GetBool());
+        if (p->Input().KeyDown(SDL_SCANCODE_F3)) {
+            auto& trailer = *GlobalVariableLibrary::Instance()->general_isTrailerBuild;
+            trailer.SetRuntimeValue(!trailer.RuntimeValue());
+        }
     }
 #endif
 }

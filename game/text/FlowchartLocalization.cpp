@@ -1,13 +1,12 @@
 #include "game/text/FlowchartLocalization.h"
 
-#include "game/core/GlobalFlowchart.h"
+#include "game/core/GlobalVariableLibrary.h"
 #include "game/text/LocalizationManager.h"
 
 namespace velmo {
 
 void FlowchartLocalization::Awake() {
-    GlobalFlowchart* g = GlobalFlowchart::GetFlowchart();
-    if (g && g->GetBooleanVariable("general_enableLocalization"))
+    if (GlobalVariableLibrary::Instance()->general_enableLocalization->RuntimeValue())
         LocalizationManager::ApplyLanguageToFlowcharts();
 }
 

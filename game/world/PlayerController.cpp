@@ -14,7 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/controls/InputManager.h"
 #include "game/core/GameContext.h"
-#include "game/core/GlobalFlowchart.h"
+#include "game/core/GlobalVariableLibrary.h"
 #include "game/core/PlayerSprites.h"
 #include "game/core/SceneLoad.h"
 #include "game/core/VelmoMainManager.h"
@@ -443,7 +443,7 @@ void PlayerController::OnAnimationEnd(const std::string& animatorState) {
 
 int PlayerController::PickIdleVariant() {
     std::vector<int> candidates;
-    if (GlobalFlowchart::Flag(MAGIC_BOOK_VARIABLE)) candidates.push_back(0);
+    if (GlobalVariableLibrary::Instance()->general_hasMagicRedBook->RuntimeValue()) candidates.push_back(0);
     for (int i = 1; i < static_cast<int>(AnimationName::IDLE_VARIANTS.size()); ++i)
         if (i != lastIdleVariantIndex) candidates.push_back(i);
     const int pick = candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];

@@ -14,6 +14,7 @@
 #include "engine/flow/handlers/SavePointLoaded.h"
 #include "engine/render/FrameBuffer.h"
 #include "game/core/GlobalFlowchart.h"
+#include "game/core/GlobalVariableLibrary.h"
 #include "game/core/MirelMessage.h"
 #include "game/core/VelmoMainManager.h"
 #include "game/core/VelmoSaveManager.h"
@@ -121,6 +122,9 @@ TEST(AppDemoTown, RunsIntoTheLaneFindsTheShedFencedOffAndContinuesThereNextTime)
                    "Loaded scene 'Lane'", "Lane reached from the street"},
                   "continue");
     EXPECT_EQ(continueLog.find("Starting afresh"), std::string::npos);
+    EXPECT_EQ(continueLog.find("Flowchart 'GlobalFlowchart' has no"), std::string::npos)
+        << "the restore reads only variables the town holds:\n"
+        << continueLog;
 }
 
 namespace {
@@ -142,6 +146,23 @@ struct AppDemoTownContent : ::testing::Test {
     GlobalFlowchart* G() { return GlobalFlowchart::Existing(); }
 };
 } // namespace
+
+TEST_F(AppDemoTownContent, TheVariableLibraryNamesVariablesTheTownHolds) {
+    Load("Street");
+    int named = 0;
+    auto check = [&](const char* name, auto& asset) {
+        ++named;
+        ASSERT_TRUE(asset) << name;
+        EXPECT_EQ(asset->Path(), std::string("GlobalVariable/") + name) << "not a stand-in";
+        EXPECT_EQ(asset->Key(), name);
+        Variable* v = G()->GetVariable(name);
+        ASSERT_NE(v, nullptr) << name;
+        EXPECT_EQ(v->Type(), asset->GetVariableType()) << name;
+    };
+    GlobalVariableLibrary::Instance()->Fields(check);
+    EXPECT_EQ(named, 17);
+    EXPECT_FALSE(LogCapture::Contains("GlobalVariableLibrary'"));
+}
 
 TEST_F(AppDemoTownContent, TheShedOpensOnceTheNeighbourIsMetAndItsKeyIsTakenOnce) {
     Scene* lane = Load("Lane");

@@ -105,7 +105,7 @@ struct NullWheel : InteractionMenuService {
 
 struct NullProgress : ProgressService {
     int pages = 0;
-    void InitStoryPages() override {}
+    void InitStoryPages(std::shared_ptr<VerevuvStoryLibrary>) override {}
     void ReportStoredAchievements() override {}
     int PageLibraryLength() const override { return pages; }
     void InitStartingItems(SessionData&) override {}

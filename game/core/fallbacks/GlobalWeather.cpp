@@ -1,12 +1,11 @@
 #include "game/core/fallbacks/GlobalWeather.h"
 
-#include "game/core/GlobalFlowchart.h"
+#include "game/core/GlobalVariableLibrary.h"
 
 namespace velmo {
 
 int GlobalWeather::Level() const {
-    GlobalFlowchart* g = GlobalFlowchart::Existing();
-    return g && g->GetVariable(LEVEL_VARIABLE) ? g->GetIntegerVariable(LEVEL_VARIABLE) : 0;
+    return GlobalVariableLibrary::Instance()->general_weatherLevel->RuntimeValue();
 }
 
 } // namespace velmo

@@ -6,6 +6,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GlobalFlowchart.h"
+#include "game/core/GlobalVariableLibrary.h"
 #include "game/dialogue/DialogBox.h"
 #include "game/dialogue/DialogPosition.h"
 #include "game/dialogue/Writer.h"
@@ -67,7 +68,7 @@ void BaseOrrinSay::StartSay(const std::shared_ptr<VelmoCharacterName>& identity)
     std::string text = PrepareText();
     std::shared_ptr<VelmoCharacterName> who = identity;
     GlobalFlowchart* global = GlobalFlowchart::Existing();
-    if (global && global->GetIntegerVariable("general_chapter") == 0) who = nullptr;
+    if (GlobalVariableLibrary::Instance()->general_chapter->RuntimeValue() == 0) who = nullptr;
     std::string name = who ? who->GetName() : std::string();
     if (global) global->AddLogDialog(GetQuorlLocID(), who ? who->Name() : std::string());
     // 9. The balloon types it; the callback is weak, a line of an unloaded flowchart ends into nothing.

@@ -4,8 +4,12 @@
 #include "engine/flow/Flowchart.h"
 #include "game/core/GlobalFlowchart.h"
 #include "game/core/GlobalVariableLibrary.h"
+#include "game/core/RuntimeSaves.h"
+#include "game/core/SaveHistory.h"
+#include "game/core/SavePointData.h"
 #include "game/core/VelmoMainManager.h"
 #include "game/core/VelmoSaveManager.h"
+#include "game/core/fallbacks/GlobalWeather.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +125,47 @@ TEST_F(Globals, SavePointRoundTripsThroughTheSlotFiles) {
     Flowchart* restored = te->Scenes().GetActiveScene()->Find("Story")->GetComponent<Flowchart>();
     EXPECT_EQ(G()->GetIntegerVariable("general_chapter"), 5);
     EXPECT_EQ(restored->GetIntegerVariable("seen"), 9);
+}
+
+TEST_F(Globals, CodeReadsThroughTheLibrarySoAConstantKeepsItsValue) {
+    Load();
+    te->Step();
+    G()->SetBooleanVariable("general_isPrologue", true); // as a flowchart writes it, by key
+    EXPECT_FALSE(VelmoMainManager::IsPrologue());
+    // This library leaves the weather out and the content has no such variable: it reads as 0, said once.
+    EXPECT_EQ(GlobalWeather().Level(), 0);
+    EXPECT_EQ(GlobalWeather().Level(), 0);
+    EXPECT_EQ(LogCapture::Count("names no variable asset for"), 1);
+    EXPECT_TRUE(LogCapture::Contains("'general_weatherLevel'"));
+    EXPECT_EQ(LogCapture::Count("has no Integer variable 'general_weatherLevel'"), 0);
+}
+
+TEST_F(Globals, ASavedNarrativeLogIsHandedBackToTheRuntime) {
+    Load();
+    VelmoMainManager::ResetGame(true, false);
+    Run("Save");
+    SaveHistory* history = RuntimeSaves::History();
+    ASSERT_NE(history, nullptr);
+    SavePointData sp;
+    std::string error;
+    ASSERT_TRUE(SavePointData::FromJsonText(history->savePoint, sp, error)) << error;
+    NarrativeLog said;
+    said.AddLine("Zizo", "The well is deep.");
+    said.AddLine("", "(a splash)");
+    sp.saveDataItems.insert(sp.saveDataItems.begin(),
+                            {SaveDataItem::NARRATIVE_LOG_DATA, said.GetJsonHistory()});
+    history->savePoint = sp.ToJsonText();
+
+    NarrativeLog& log = FlowRuntime::TryGet()->Narrative();
+    log.Clear();
+    log.AddLine("Zuzu", "said after the save");
+    G()->SetIntegerVariable("general_chapter", 1);
+    history->LoadLatestSavePoint();
+    te->Step(5);
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[0].name, "Zizo");
+    EXPECT_EQ(log.Lines()[1].text, "(a splash)");
+    EXPECT_EQ(G()->GetIntegerVariable("general_chapter"), 2) << "the flowchart items after it still apply";
 }
 
 TEST_F(Globals, PositionConditionsAndCopies) {

@@ -147,6 +147,8 @@ TEST(SaveRecords, DamagedLevelsAreRefusedWhole) {
         {R"({"saveDataItems": [{"dataType": "FlowchartData", "data": "{broken"}]})", "flowchart item 0"},
         {R"({"saveDataItems": [{"dataType": "FlowchartData", "data": "{\"flowchartName\": \"F\", \"intVars\": [{\"key\": \"a\", \"value\": 1e99}]}"}]})",
          "a bad entry in 'intVars'"},
+        {R"({"saveDataItems": [{"dataType": "NarrativeLogData", "data": "{\"lines\": 3}"}]})",
+         "narrative log item 0"},
         {R"({"charPos": {"x": "left"}})", "charPos: x: expected a number"},
         {R"({"navigator": 99999999999})", "navigator: integer out of range"},
     };

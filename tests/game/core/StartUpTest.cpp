@@ -3,6 +3,7 @@
 #include "support/TestEngine.h"
 
 #include "engine/core/LogCapture.h"
+#include "engine/platform/FramePacer.h"
 #include "game/core/DisplayTiming.h"
 #include "game/core/Initializer.h"
 #include "game/core/SceneLoad.h"
@@ -27,7 +28,9 @@ struct StartUpRecorder : ProgressService, LocalizationService, InputService, Sta
     std::function<bool()> mainFileWritten;
     mutable int onlineFrames = 3;
     explicit StartUpRecorder(std::vector<std::string>& c) : calls(c) {}
-    void InitStoryPages() override { calls.push_back("story pages"); }
+    void InitStoryPages(std::shared_ptr<VerevuvStoryLibrary> library) override {
+        calls.push_back("story pages " + (library ? library->Name() : std::string("none")));
+    }
     void ReportStoredAchievements() override { calls.push_back("achievements"); }
     int PageLibraryLength() const override { return 0; }
     void InitStartingItems(SessionData&) override {}
@@ -60,8 +63,13 @@ struct StartUp : ::testing::Test {
     StartUpRecorder recorder{calls};
     std::vector<std::shared_ptr<void>> registered;
 
+    FramePacer pacer{nullptr, 1.0 / 60.0};
+
     void SetUp() override {
-        te = std::make_unique<TestEngine>("rooms-startup");
+        EngineSetupOptions options;
+        options.pacer = &pacer;
+        pacer.SetTiming(0, 0); // start-up sets its own
+        te = std::make_unique<TestEngine>("rooms-startup", std::move(options));
         std::filesystem::remove(te->engine().Config().dataDir / "MainData.sav");
         VelmoSaveManager::InitNewInstance();
         recorder.mainFileWritten = [this] {
@@ -98,8 +106,8 @@ TEST_F(StartUp, RunsFromTheBootSceneThroughStartUpToTheNextScene) {
             if (line.text.starts_with(t)) order.push_back(t);
     EXPECT_EQ(order, std::vector<std::string>(std::begin(texts), std::end(texts)));
     const std::vector<std::string> expected = {
-        "story pages",  "achievements",  "localisation", "item tables",
-        "hide Chooser", "online update", "language",     "chooser after the main file",
+        "story pages Tales", "achievements",  "localisation", "item tables",
+        "hide Chooser",      "online update", "language",     "chooser after the main file",
         "splash Splash"};
     EXPECT_EQ(calls, expected);
     EXPECT_TRUE(TonvekLoaderState::Loaded());
@@ -107,6 +115,8 @@ TEST_F(StartUp, RunsFromTheBootSceneThroughStartUpToTheNextScene) {
     EXPECT_EQ(te->Scenes().GetActiveScene()->Name(), "Title");
     EXPECT_EQ(SceneLoad::PrevScene(), "Initializer");
     EXPECT_EQ(VelmoSaveManager::Instance().mainData.activeLanguage.value_or(""), "en");
+    EXPECT_EQ(pacer.VSyncCount(), DisplayTiming::VSyncCountFor(DisplayTiming::CurrentRefreshRate()));
+    EXPECT_EQ(pacer.TargetFrameRate(), DisplayTiming::TARGET_FRAME_RATE);
 }
 
 TEST_F(StartUp, AStoredLanguageSkipsTheChooserAndExhibitionBuildsSkipTheSplash) {
