@@ -397,3 +397,27 @@ TEST(DialogueChoice, AChoiceWithEveryOptionHiddenNeverOpens) {
     EXPECT_FALSE(rig.box->IsShown());
     EXPECT_EQ(rig.box->NumOption(), 0);
 }
+
+TEST(DialogueChoice, HidingAndPreselectingMayReadVariables) {
+    {
+        // "Never" is hidden by a boolean variable, read when the option is reached.
+        SayRig rig;
+        rig.Run("Why");
+        rig.chat->SetBooleanVariable("neverHidden", false);
+        rig.Run("AskHidden");
+        rig.Step();
+        ASSERT_TRUE(rig.box->IsShown());
+        EXPECT_EQ(rig.box->optionDisplayTextList, std::vector<std::string>{"Never"});
+    }
+    {
+        SayRig rig;
+        rig.chat->SetIntegerVariable("badPick", 2);
+        rig.Run("Ask");
+        rig.Confirm();
+        rig.Confirm();
+        rig.Step();
+        ASSERT_TRUE(rig.box->IsShown());
+        EXPECT_EQ(rig.box->indexSelected, 2) << "the integer variable's value";
+        EXPECT_EQ(LogCapture::Count("does not exist"), 1) << "only the literal 7 is refused";
+    }
+}
