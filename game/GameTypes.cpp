@@ -3,6 +3,10 @@
 #include "engine/core/OperationRegistry.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/audio/GameAudioTypes.h"
+#include "game/camera/CameraRegister.h"
+#include "game/camera/CanvasCameraFinder.h"
+#include "game/camera/PixelPerfectCameraSync.h"
+#include "game/camera/SetCanvasToCamera.h"
 #include "game/camera/VelmoMainCamera.h"
 #include "game/controls/InputManager.h"
 #include "game/controls/commands/InputControllerCondition.h"
@@ -277,6 +281,10 @@ void RegisterGameTypes(TypeRegistry& types) {
 
     // The main camera.
     types.Register<VelmoMainCamera>("VelmoMainCamera");
+    types.Register<SetCanvasToCamera>("SetCanvasToCamera");
+    types.Register<CameraRegister>("CameraRegister");
+    types.Register<CanvasCameraFinder>("CanvasCameraFinder");
+    types.Register<PixelPerfectCameraSync>("PixelPerfectCameraSync");
 
     // Dialogue.
     types.Register<Writer>("Writer");

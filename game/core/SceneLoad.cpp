@@ -161,38 +161,51 @@ Routine SceneLoad::LoadAndUnload(std::string sceneName, bool checkForChapterObje
     if (Scene* loaded = FindLoaded(scenes, sceneName, load.get())) scenes.SetActiveScene(loaded);
 }
 
-void SceneLoad::PlacePlayer(const SceneLoadSetting& s) {
+bool SceneLoad::PlacePlayer(const SceneLoadSetting& s) {
     auto& scenes = Engine::Get().Scenes();
     PlayerService* playerService = Get<PlayerService>();
     GameObject* player = playerService ? playerService->Object() : nullptr;
     std::optional<Vec2> at;
+    bool asAsked = true;
     if (s.targetType == TargetSceneToMoveType::Gate) {
+        const std::vector<Gate*> gates = scenes.FindObjectsOfType<Gate>();
         Gate* gate = nullptr;
-        for (Gate* g : scenes.FindObjectsOfType<Gate>())
+        for (Gate* g : gates)
             if (g->gateReference == s.moveToGate) {
                 gate = g;
                 break;
             }
+        if (!gate) {
+            auto map = MapNodeCanvas::GetMainMap();
+            GateConnectionKnob* knob = map ? map->GetGate(s.moveToGate) : nullptr;
+            Log::Error("Cant Find Gate {}", knob ? knob->DisplayName() : s.moveToGate.ToString());
+            // The change still ends, so the screen uncovers: at the room's first gate, where a player can
+            // stand and leave again, or where the player already is in a room without gates.
+            asAsked = false;
+            if (!gates.empty()) gate = gates.front();
+        }
         if (gate) {
             const bool left = playerService && playerService->FacingLeft();
             at = gate->transform().Position().xy() +
                  (left ? gate->spawnPositionLeft : gate->spawnPositionRight);
-        } else {
-            auto map = MapNodeCanvas::GetMainMap();
-            GateConnectionKnob* knob = map ? map->GetGate(s.moveToGate) : nullptr;
-            Log::Error("Cant Find Gate {}", knob ? knob->DisplayName() : s.moveToGate.ToString());
         }
-    }
-    // A missing gate still lands the player somewhere, so the change can finish and uncover the screen.
-    if (!at && !s.moveToObjectName.empty()) {
-        if (GameObject* target = scenes.Find(s.moveToObjectName))
+    } else if (!s.moveToObjectName.empty()) {
+        if (GameObject* target = scenes.Find(s.moveToObjectName)) {
             at = target->transform.Position().xy();
-        else
+        } else {
             Log::Error("Scene change: no object '{}' in the loaded scenes to place the player at",
                        s.moveToObjectName);
+            asAsked = false;
+            at = s.moveToPosition;
+        }
+    } else {
+        at = s.moveToPosition;
     }
-    if (!at) at = s.moveToPosition;
-    if (player) player->transform.SetPosition({at->x, at->y, PLAYER_Z});
+    if (player) {
+        const Vec2 p = at ? *at : player->transform.Position().xy();
+        player->transform.SetPosition({p.x, p.y, PLAYER_Z});
+    }
+    return asAsked;
 }
 
 void SceneLoad::RecordRoom(bool autoSave) {
@@ -285,7 +298,7 @@ Routine SceneLoad::LoadAsync(SceneLoadSetting setting, bool autoSave) {
 
     // Arrival.
     if (auto* player = Get<PlayerService>()) player->SetFacingLeft(setting.isDirectLeft);
-    PlacePlayer(setting);
+    const bool placedAsAsked = PlacePlayer(setting);
     if (auto* player = Get<PlayerService>()) player->ClearInteraction();
     Scene* active = scenes.GetActiveScene();
     if (setting.onSceneLoadedActionBeforeSave && active)
@@ -296,7 +309,11 @@ Routine SceneLoad::LoadAsync(SceneLoadSetting setting, bool autoSave) {
         cam->CenterCameraToPlayerImmediately();
     }
     if (auto* player = Get<PlayerService>()) player->SetColliderEnabled(true);
-    RecordRoom(autoSave);
+    // A fallback place is no place to come back to: the room's save point is kept for this run, but the
+    // files keep the last place the pipeline chose.
+    if (autoSave && !placedAsAsked)
+        Log::Warning("Scene change: no autosave, the player stands at a fallback place");
+    RecordRoom(autoSave && placedAsAsked);
     if (OverlayImage* anim = loadingAnim.Get())
         if (anim->gameObject()->ActiveSelf()) anim->gameObject()->SetActive(false);
 

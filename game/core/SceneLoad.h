@@ -81,7 +81,8 @@ protected:
 
 private:
     void SetFaderColor(Color c);
-    void PlacePlayer(const SceneLoadSetting& setting);
+    // False when the request could not be followed and the player stands at a fallback place.
+    bool PlacePlayer(const SceneLoadSetting& setting);
     void RecordRoom(bool autoSave);
 
     // One run's: the scene left by the last change, and a whole load made without a loader.

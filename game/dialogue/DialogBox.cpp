@@ -55,10 +55,26 @@ void DialogBox::SetWorldPosition(Vec2 pos) {
 }
 
 void DialogBox::SetCamPosition(Vec2 pos) {
-    Camera* cam = Camera::Main();
-    Vec3 c = cam ? cam->gameObject()->transform.Position() : Vec3();
-    if (VelmoMainCamera* vm = VelmoMainCamera::Instance()) c = vm->gameObject()->transform.Position();
-    SetWorldPosition(Vec2(c.x + pos.x, c.y + pos.y));
+    Camera* cam = nullptr;
+    if (VelmoMainCamera* vm = VelmoMainCamera::Instance())
+        cam = vm->GetCamera(VelmoMainCamera::CameraType::Main);
+    if (!cam) cam = Camera::Main();
+    Canvas* canvas = OwnCanvas();
+    if (!canvas || canvas->renderMode == CanvasRenderMode::WorldSpace) {
+        Vec3 c = cam ? cam->gameObject()->transform.Position() : Vec3();
+        if (VelmoMainCamera* vm = VelmoMainCamera::Instance()) c = vm->gameObject()->transform.Position();
+        SetWorldPosition(Vec2(c.x + pos.x, c.y + pos.y));
+        return;
+    }
+    // Over the screen the balloon's container goes to where that point of the camera's view is drawn.
+    GameObject* box = container.Get();
+    if (!box || !cam) return;
+    const Vec2 world = cam->gameObject()->transform.TransformPoint(pos);
+    const Vec3 screen = cam->WorldToScreenPoint(Vec3(world.x, world.y, 0));
+    Vec2 local;
+    GameObject* parent = box->Parent();
+    if (parent && Canvas::ScreenToLocal(*parent, Vec2(screen.x, screen.y), local))
+        box->transform.localPosition = Vec3(local.x, local.y, box->transform.localPosition.z);
 }
 
 void DialogBox::SetPointer(float x) {

@@ -29,6 +29,7 @@
 #include "game/world/PlayerCollider.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmo {
 
@@ -254,9 +255,32 @@ bool PlayerController::CheckIfAbleToMoveInDirection(Direction direction) const {
 // The frame ------------------------------------------------------------------------------------------------
 
 void PlayerController::FixedUpdate() {
+    KeepOutOfObstacles(Time::fixedDeltaTime);
     // Contacts of this step set the probes again.
-    if (PlayerCollider* l = colliderLeft.Get()) l->hitObstacle = false;
-    if (PlayerCollider* r = colliderRight.Get()) r->hitObstacle = false;
+    if (PlayerCollider* l = colliderLeft.Get()) l->Clear();
+    if (PlayerCollider* r = colliderRight.Get()) r->Clear();
+}
+
+void PlayerController::KeepOutOfObstacles(float dt) {
+    // Nothing in the world stops a body, so a slide that goes on against an obstacle (a brake, a run-turn)
+    // stops where the player's own box meets it.
+    RigidBody* rb = rb_.Get();
+    BoxCollider* box = boxCollider_.Get();
+    if (!rb || !box || rb->velocity.x == 0 || !(dt > 0)) return;
+    const bool right = rb->velocity.x > 0;
+    const PlayerCollider* probe = (right ? colliderRight : colliderLeft).Get();
+    if (!probe || probe->Obstacles().empty()) return;
+    const Aabb own = box->Bounds();
+    std::optional<float> room;
+    for (const Ref<Collider>& o : probe->Obstacles())
+        if (const Collider* c = o.Get()) {
+            const Aabb b = c->Bounds();
+            const float gap = std::max(0.0f, right ? b.min.x - own.max.x : own.min.x - b.max.x);
+            room = room ? std::min(*room, gap) : gap;
+        }
+    if (!room) return;
+    const float limit = *room / dt;
+    if (std::fabs(rb->velocity.x) > limit) rb->velocity.x = right ? limit : -limit;
 }
 
 void PlayerController::Update() {
@@ -375,8 +399,6 @@ void PlayerController::ApplyVelocity(float dt) {
         if (state_ == CharacterState::Run)
             currentSpeed = std::min(speedRunMax, currentSpeed + speedRunAcceleration * dt);
     }
-    // Braking and run-turning slide on in the facing direction; never into a blocked side.
-    if (!Free()) speed = 0;
     if (RigidBody* rb = rb_.Get())
         rb->velocity = {CurrentDirection() == Direction::Right ? speed : -speed, 0};
 }

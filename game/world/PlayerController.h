@@ -200,6 +200,8 @@ private:
     void ReadKeys(float dt);
     void RunState(float dt);
     void ApplyVelocity(float dt);
+    // Limits this physics step's motion so the player's box does not enter an obstacle its probe touches.
+    void KeepOutOfObstacles(float dt);
     void PlayIdleVariant();
     bool AheadKey() const { return currentDirectionKey && *currentDirectionKey == CurrentDirection(); }
     bool BackKey() const { return currentDirectionKey && *currentDirectionKey != CurrentDirection(); }

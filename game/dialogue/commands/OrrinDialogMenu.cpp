@@ -25,7 +25,7 @@ bool OrrinDialogMenu::IsHidden() const {
     Flowchart* fc = GetFlowchart();
     Block* target = fc ? fc->FindBlock(targetBlock) : nullptr;
     if (hideIfVisited && target && target->ExecutionCount() > 0) return true;
-    return hideThisOption;
+    return hideThisOption.Value();
 }
 
 void OrrinDialogMenu::OnEnter() {

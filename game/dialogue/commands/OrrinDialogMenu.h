@@ -4,6 +4,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/flow/Command.h"
 #include "engine/flow/Localizable.h"
+#include "engine/flow/ValueData.h"
 #include "game/dialogue/commands/OrrinSay.h"
 
 #include <string>
@@ -23,8 +24,8 @@ public:
     std::string description;
     std::string targetBlock;
     bool hideIfVisited = false;
-    bool interactable = true;
-    bool hideThisOption = false;
+    BooleanData interactable{true, nullptr};
+    BooleanData hideThisOption{false, nullptr};
     Ref<GameObject> objectPos;
     OrrinDialogPositionType positionType = OrrinDialogPositionType::Relative;
     Vec2 position;

@@ -6,10 +6,9 @@
 namespace velmo {
 
 std::string GoTo::Message() const {
-    GameObject* go = gate.Get();
-    auto* travel = go ? go->GetComponentInChildren<InteractableObject_MoveScene>(true) : nullptr;
-    if (!travel || !travel->gateReference.IsSet()) return {};
-    const std::string room = InteractableObject_MoveScene::DestinationRoomName(travel->gateReference);
+    const Gate* g = gate.Get();
+    if (!g || !g->targetGateReferenceToMove.IsSet()) return {};
+    const std::string room = InteractableObject_MoveScene::DestinationRoomName(g->targetGateReferenceToMove);
     return room.empty() ? std::string() : MirelMessage::GO_TO + room;
 }
 

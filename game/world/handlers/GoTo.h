@@ -1,16 +1,15 @@
 #pragma once
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/core/Gate.h"
 #include "game/world/handlers/InteractionMessageHandler.h"
 
 namespace velmo {
 
-// Takes a gate's exit: runs its block on "GoTo_" + the destination room, so the gate does not change the
-// scene and the story handles the exit. `gate` is the gate object; its destination is the gate-travel
-// interactable on it or below it.
+// Takes a gate's exit: runs its block on "GoTo_" + the room of the gate's destination, so the gate does
+// not change the scene and the story handles the exit.
 class GoTo : public InteractionMessageHandler {
 public:
-    Ref<GameObject> gate;
+    Ref<Gate> gate;
 
     template <class V> void Fields(V& v) {
         InteractionMessageHandler::Fields(v);

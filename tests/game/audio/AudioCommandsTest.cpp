@@ -11,6 +11,7 @@
 #include "game/audio/commands/PlayTonvekSoundEmitter.h"
 #include "game/audio/commands/SetTonvekSoundEmitterVolume.h"
 #include "game/audio/commands/StopTonvek.h"
+#include "game/world/PlayerController.h"
 
 using namespace velmo;
 using namespace velmo::test;
@@ -134,6 +135,17 @@ TEST(AudioSceneComponents, ScenePlayersCallTheManager) {
     EXPECT_TRUE(ops.Invoke(*caller, "playClip", {}));
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_EQ(source->clip, caller->clip);
+}
+
+TEST(AudioSceneComponents, ThePlayersStepsPlayTheManagersFootstepEvent) {
+    // The scene's manager names "event:/SFX/Blip" as its footstep; the bank has no default footstep event.
+    ManagerRig r;
+    r.WaitForBanks();
+    auto* player = r.te.Scenes().CreateGameObject("Zuzu")->AddComponent<PlayerController>();
+    player->surfaceSoundParameter = 2;
+    player->stepSound();
+    r.te.Step();
+    EXPECT_EQ(r.Plays("Audio/Test/Blip"), 1);
 }
 
 TEST(AudioSceneComponents, FadingAudioSourceCrossFadesClips) {

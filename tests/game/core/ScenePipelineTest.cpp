@@ -256,16 +256,38 @@ TEST_F(Pipeline, EachFadeCoversAndUncoversForItsOwnTime) {
     }
 }
 
-TEST_F(Pipeline, AMissingArrivalGateIsReportedAndTheChangeStillEnds) {
-    SceneLoadSetting s = ToGate(3, SceneLoadFadeType::Eye); // Yard's gate: the Yard scene lacks it
-    s.moveToPosition = {1, 2};
-    ASSERT_TRUE(SceneLoad::MoveScene(s, false));
-    ASSERT_GT(RunUntilIdle(), 0);
-    EXPECT_TRUE(LogCapture::Contains("Cant Find Gate Yard gate"));
-    EXPECT_EQ(Active(), "Yard");
-    EXPECT_NEAR(Player()->transform.Position().x, 1, 1e-5);
-    EXPECT_NEAR(Player()->transform.Position().y, 2, 1e-5);
-    EXPECT_FALSE(VelmoMainManager::NeedToPauseGame());
+TEST_F(Pipeline, AMissingArrivalGateIsReportedAndTheChangeEndsAtASensiblePlaceWithoutAutosave) {
+    struct Case {
+        int gate;
+        const char* error;
+        std::string scene;
+        Vec2 at;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, "Cant Find Gate Gate 1", "Street", {4, 0}, "Street's first gate, (3, 0) + spawnPositionRight"},
+        {3, "Cant Find Gate Yard gate", "Yard", {-1.5f, 0.75f}, "a room without gates: where the player is"},
+    };
+    auto dir = te->engine().Config().dataDir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove(dir / "Slot0.sav");
+        std::filesystem::remove(dir / "MainData.sav");
+        SceneLoadSetting s = ToGate(c.gate, SceneLoadFadeType::Eye);
+        s.moveToPosition = {1, 2}; // not for a gate's arrival
+        ASSERT_TRUE(SceneLoad::MoveScene(s, true));
+        ASSERT_GT(RunUntilIdle(), 0);
+        EXPECT_TRUE(LogCapture::Contains(c.error));
+        EXPECT_EQ(Active(), c.scene);
+        EXPECT_NEAR(Player()->transform.Position().x, c.at.x, 1e-5);
+        EXPECT_NEAR(Player()->transform.Position().y, c.at.y, 1e-5);
+        EXPECT_FALSE(VelmoMainManager::NeedToPauseGame());
+        // The room's save point is there for this run; the files do not take the fallback place.
+        EXPECT_EQ(SavedKey(), c.scene);
+        EXPECT_FALSE(std::filesystem::exists(dir / "Slot0.sav"));
+        EXPECT_FALSE(std::filesystem::exists(dir / "MainData.sav"));
+    }
+    EXPECT_EQ(LogCapture::Count("no autosave, the player stands at a fallback place"), 2);
 }
 
 TEST_F(Pipeline, ASecondRequestWhileAChangeRunsIsRefused) {

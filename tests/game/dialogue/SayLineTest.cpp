@@ -8,7 +8,9 @@
 #include "engine/flow/Flowchart.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GlobalFlowchart.h"
@@ -133,6 +135,18 @@ TEST(DialogueSay, BalloonStandsWhereTheLinePutsIt) {
     EXPECT_TRUE(LogCapture::Contains("after face"));
     rig.Run("Face");
     ExpectNear(rig.balloon->position, {-1.5f - 0.4f, -0.1f}, "mirrored anchor");
+}
+
+TEST(DialogueSay, OnAScreenCanvasTheCameraPlacementMovesTheContainerToThatScreenPoint) {
+    SayRig rig;
+    rig.balloon->gameObject()->GetComponent<Canvas>()->renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+    rig.Run("Cam");
+    rig.Step();
+    // The camera stands at (1, 0.5); the line asks for (1.5, -0.5) from it.
+    const Vec3 want = Camera::Main()->WorldToScreenPoint({2.5f, 0, 0});
+    Vec2 origin;
+    ASSERT_TRUE(Canvas::ScreenToLocal(*rig.balloon->container.Get(), Vec2(want.x, want.y), origin));
+    ExpectNear(origin, {0, 0}, "the container's origin is drawn at the camera's point");
 }
 
 TEST(DialogueSay, NameLabelAndLogFollowTheChapterAndTheIdentity) {
@@ -382,4 +396,28 @@ TEST(DialogueChoice, AChoiceWithEveryOptionHiddenNeverOpens) {
     EXPECT_TRUE(LogCapture::Contains("nothing to choose"));
     EXPECT_FALSE(rig.box->IsShown());
     EXPECT_EQ(rig.box->NumOption(), 0);
+}
+
+TEST(DialogueChoice, HidingAndPreselectingMayReadVariables) {
+    {
+        // "Never" is hidden by a boolean variable, read when the option is reached.
+        SayRig rig;
+        rig.Run("Why");
+        rig.chat->SetBooleanVariable("neverHidden", false);
+        rig.Run("AskHidden");
+        rig.Step();
+        ASSERT_TRUE(rig.box->IsShown());
+        EXPECT_EQ(rig.box->optionDisplayTextList, std::vector<std::string>{"Never"});
+    }
+    {
+        SayRig rig;
+        rig.chat->SetIntegerVariable("badPick", 2);
+        rig.Run("Ask");
+        rig.Confirm();
+        rig.Confirm();
+        rig.Step();
+        ASSERT_TRUE(rig.box->IsShown());
+        EXPECT_EQ(rig.box->indexSelected, 2) << "the integer variable's value";
+        EXPECT_EQ(LogCapture::Count("does not exist"), 1) << "only the literal 7 is refused";
+    }
 }

@@ -275,7 +275,11 @@ TEST(WorldInteractionHandlers, MessagesBuiltFromTheirObjects) {
     item.interactableObject = door;
     noItem.interactableObject = door;
     cantDo.interactableObject = door;
-    goTo.gate = rig.Find("Exit");
+    // The gate's own destination names the room; it needs no travel area of its own.
+    auto* gate = rig.te->Scenes().CreateGameObject("BareGate")->AddComponent<Gate>();
+    goTo.gate = gate;
+    EXPECT_EQ(goTo.Message(), "") << "a gate without a destination";
+    gate->targetGateReferenceToMove = {1};
     EXPECT_EQ(own.Message(), "Door");
     EXPECT_EQ(option.Message(), "Door_TalkTwice");
     EXPECT_EQ(item.Message(), "Door");

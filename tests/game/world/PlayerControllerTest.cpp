@@ -220,20 +220,25 @@ TEST(WorldPlayerProbes, ABlockedSideRefusesMotionButNotTurningAway) {
         EXPECT_EQ(rig.Player().State(), State::Walk);
         EXPECT_LT(rig.X(), 0.0f);
     }
-    // Sliding states move on the facing side only while it is free.
+    // Sliding states slide on at their speed whatever the probes say, but only up to the wall: the wall
+    // (0.3 to 0.5) starts 0.05 beyond the player's box.
     for (State sliding : {State::Brake, State::RunTurn}) {
         for (bool blocked : {true, false}) {
             SCOPED_TRACE(std::string(EnumName(sliding)) + (blocked ? " blocked" : " free"));
-            WorldRig rig("Room", "1 key Left down\n");
+            // A run-turn waits for its clip while the key is back; a brake needs no key.
+            WorldRig rig("Room", sliding == State::RunTurn ? "1 key Left down\n" : "");
             rig.Find("Wall")->transform.SetPosition({blocked ? 0.4f : 100.0f, 0.5f, 0});
             rig.Step(2);
             rig.Player().ChangeState(sliding);
             rig.Player().readyToMove = true;
-            rig.Step(5);
+            rig.Step();
+            EXPECT_FLOAT_EQ(rig.VelocityX(), 0.4f);
+            rig.Step(8);
+            EXPECT_EQ(rig.Player().State(), sliding);
             if (blocked)
-                EXPECT_FLOAT_EQ(rig.X(), 0.0f);
+                EXPECT_NEAR(rig.X(), 0.05f, 1e-5f) << "the box meets the wall and goes no further";
             else
-                EXPECT_GT(rig.X(), 0.0f);
+                EXPECT_NEAR(rig.X(), 0.4f * 8 * WorldRig::DT, 1e-4f);
         }
     }
 }
