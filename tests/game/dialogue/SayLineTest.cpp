@@ -70,6 +70,7 @@ struct SayRig {
         }
     }
     void Confirm() { Press(SDL_SCANCODE_Z); }
+    Flowchart& Porch() { return *te.Scenes().Find("Porch")->GetComponent<Flowchart>(); }
     GameObject& Obj(const char* name) { return *te.Scenes().Find(name); }
     Animator& Anim(const char* name) { return *Obj(name).GetComponent<Animator>(); }
     Writer& W() { return *balloon->writer.Get(); }
@@ -176,6 +177,18 @@ TEST(DialogueSay, LogIdIsTheLinesTermAndTheLogKeepsFifty) {
     EXPECT_EQ(LocalizationManager::GetMirelLocalizedValue("", log.back().dID), "Good morning, {$visitor}.");
     rig.StepSeconds(2);
     EXPECT_EQ(rig.W().PlainText(), "Good morning, Mimi.");
+}
+
+TEST(DialogueSay, AFlowchartWithoutALocalisationIdIsTranslatedUnderItsName) {
+    SayRig rig;
+    ASSERT_TRUE(rig.Porch().localizationId.empty());
+    LocalizationManager::SetActiveLanguage("Japanese");
+    ASSERT_TRUE(rig.Porch().ExecuteBlock("Greet"));
+    rig.StepSeconds(2);
+    EXPECT_EQ(rig.W().PlainText(), "ポーチから こんにちは。");
+    EXPECT_EQ(rig.DialogueLog().back().dID, "Talk_Porch/SAY.Porch.2.");
+    ASSERT_TRUE(rig.box->IsShown());
+    EXPECT_EQ(rig.box->optionDisplayTextList, std::vector<std::string>{"いいよ"});
 }
 
 TEST(DialogueSay, ALineShownOftenEnoughOnlyPlaysItsAnimation) {
