@@ -249,13 +249,18 @@ TEST(DialogueAdvance, OnlySkippableLinesOutsideMenus) {
     };
     const Case cases[] = {
         {{true, false, false, true, true, true, false}, true},
-        {{true, false, false, true, true, false, true}, true},   // SkipDialog held
-        {{true, false, false, true, false, true, false}, false}, // line not waiting for input
-        {{true, true, false, true, true, true, false}, false},   // pause menu open
-        {{true, false, true, true, true, true, false}, false},   // debug panel
-        {{false, false, false, true, true, true, false}, false}, // no event system
-        {{true, false, false, false, true, true, false}, false}, // not writing
-        {{true, false, false, true, true, false, false}, false}, // nothing pressed
+        {{true, false, false, true, true, false, true}, true},                 // SkipDialog held
+        {{true, false, false, true, false, true, false}, false},               // line not waiting for input
+        {{true, true, false, true, true, true, false}, false},                 // pause menu open
+        {{true, false, true, true, true, true, false}, false},                 // debug panel
+        {{false, false, false, true, true, true, false}, false},               // no event system
+        {{true, false, false, false, true, true, false}, false},               // not writing
+        {{true, false, false, true, true, false, false}, false},               // nothing pressed
+        {{true, false, false, true, true, false, false, true, false}, true},   // a tap on the dialog
+        {{true, false, false, true, false, false, false, true, false}, false}, // tap, line not skippable
+        {{true, true, false, true, true, false, false, true, false}, false},   // tap, pause menu open
+        {{true, false, false, true, true, true, false, false, true}, false},   // choice box offers options
+        {{true, false, false, true, true, false, false, true, true}, false},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(DialogInput::WantsNextLine(cases[i].g), cases[i].want) << i;
