@@ -7,6 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameContext.h"
+#include "game/core/GlobalFlowchart.h"
+#include "game/core/KeptRoutineRunner.h"
 #include "game/core/MirelMessage.h"
 #include "game/core/WriterPause.h"
 #include "game/core/services/AudioService.h"
@@ -34,6 +36,9 @@ void Writer::Write(const std::string& content, bool clear, bool waitForInput, bo
     }
     TextLabel* label = targetText.Get();
     if (!label) return;
+    // A line still showing is cut short; whoever waits on it goes on once this line has started.
+    std::function<void()> cutShort = std::move(onComplete_);
+    onComplete_ = {};
     if (!audioClip.empty())
         if (auto* audio = Service<AudioService>("'Writer'")) audio->PlayVoiceOver(audioClip);
     voiceOverStarted_ = !audioClip.empty();
@@ -50,6 +55,17 @@ void Writer::Write(const std::string& content, bool clear, bool waitForInput, bo
     Refresh();
     routineRunning_ = true;
     routine_ = StartRoutine(ProcessTokens(std::move(tokens), ++line_));
+    if (cutShort) {
+        auto atFrameEnd = [](std::function<void()> done) -> Routine {
+            co_await EndOfFrame();
+            done();
+        };
+        // Owned by something that outlives the balloon being switched off meanwhile.
+        if (GlobalFlowchart* g = GlobalFlowchart::Existing())
+            g->StartRoutine(atFrameEnd(std::move(cutShort)));
+        else
+            KeptRoutineRunner::Run(atFrameEnd(std::move(cutShort)));
+    }
 }
 
 void Writer::OnNextLineEvent() {

@@ -51,7 +51,8 @@ public:
 
     static bool Paused();
 
-    // audioClip is the line's voice-over; stopAudio stops it when the line ends.
+    // audioClip is the line's voice-over; stopAudio stops it when the line ends. A line still showing is
+    // cut short: its completion runs at the end of this frame, after the new line has started.
     void Write(const std::string& content, bool clear, bool waitForInput, bool stopAudio, bool waitForVO,
                const std::string& audioClip, std::function<void()> onComplete);
     // The player asked for the next line.

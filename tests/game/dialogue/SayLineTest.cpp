@@ -210,6 +210,27 @@ TEST(DialogueSay, AFlowchartWithoutALocalisationIdIsTranslatedUnderItsName) {
     EXPECT_EQ(rig.box->optionDisplayTextList, std::vector<std::string>{"いいよ"});
 }
 
+TEST(DialogueSay, ALineTakingABusyBalloonLetsTheOtherBlockGoOnAtTheFrameEnd) {
+    SayRig rig;
+    rig.Run("Hide"); // Chat's line waits for the player
+    rig.Step(5);
+    LogCapture::Clear();
+    ASSERT_TRUE(rig.Porch().ExecuteBlock("Interrupt"));
+    EXPECT_FALSE(LogCapture::Contains("after hidden line")); // only once this frame is over
+    EXPECT_TRUE(LogCapture::Contains("Say line of flowchart 'Porch'"));
+    EXPECT_TRUE(LogCapture::Contains("took the balloon from a line of flowchart 'Chat'"));
+    rig.Step();
+    EXPECT_TRUE(LogCapture::Contains("after hidden line"));
+    // The new line stays, and the end of the old one did not fade it.
+    rig.StepSeconds(1);
+    EXPECT_EQ(rig.W().PlainText(), "Excuse me!");
+    EXPECT_TRUE(rig.W().IsWaitingForInput());
+    EXPECT_FLOAT_EQ(rig.balloon->TargetAlpha(), 1);
+    rig.Confirm();
+    rig.Step();
+    EXPECT_TRUE(LogCapture::Contains("after interrupt"));
+}
+
 TEST(DialogueAdvance, ATapOnTheBalloonCompletesThenAdvances) {
     SayRig rig;
     DialogInput* input = rig.balloon->gameObject()->GetComponent<DialogInput>();
