@@ -31,6 +31,10 @@ const std::string& Flowchart::GetName() const {
     return gameObject() ? gameObject()->name : none;
 }
 
+const std::string& Flowchart::GetLocalizationId() const {
+    return localizationId.empty() ? GetName() : localizationId;
+}
+
 std::vector<std::string> Flowchart::GetBlockNames() const {
     std::vector<std::string> names;
     for (Block* b : blockList_)

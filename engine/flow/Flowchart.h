@@ -47,6 +47,9 @@ public:
 
     // The object's name: the key of this flowchart's variables in a save.
     const std::string& GetName() const;
+    // The id its texts are filed under (string ids of say lines and options): localizationId, or the
+    // object's name when none is set.
+    const std::string& GetLocalizationId() const;
 
     // Blocks.
     const std::vector<Block*>& Blocks() const { return blockList_; }

@@ -65,6 +65,10 @@ void AudioManager::OnDestroy() {
     // Nobody else holds the tracks: a loop left running here would never end.
     bgmInstance.Stop(AudioStopMode::Immediate);
     ambInstance.Stop(AudioStopMode::Immediate);
+    for (auto& [path, sound] : textSounds_)
+        sound.instance.Stop(AudioStopMode::Immediate);
+    textSounds_.clear();
+    voiceOverInstance.Stop(AudioStopMode::Immediate);
     UnregisterService<AudioService>(*this);
     KeptSingleton<AudioManager>::Release(this);
 }
@@ -133,6 +137,7 @@ void AudioManager::Update() {
     // A deactivated object kills its routines; take the loading up again where the banks are.
     if (loadingBanks_ && !loadRoutine_.IsRunning()) loadRoutine_ = StartRoutine(LoadBanks());
     ApplyDistanceVolume();
+    LoopTextSounds();
 }
 
 void AudioManager::ApplyDistanceVolume() {
@@ -309,6 +314,63 @@ void AudioManager::PlayOneShot(const std::string& path) {
 
 void AudioManager::PlayFootstep(const FootstepSound& step) {
     EngineAudio::PlayFootstepEvent(footstep.empty() ? EngineAudio::FOOTSTEP_EVENT : footstep, step);
+}
+
+// ---- say lines ----
+
+void AudioManager::PlayTextSound(const std::string& path, bool loop) {
+    if (path.empty()) return;
+    auto old = textSounds_.find(path);
+    if (old != textSounds_.end()) {
+        old->second.instance.Stop(AudioStopMode::Immediate);
+        old->second.instance.Release();
+    }
+    TextSound sound{CreateInstance(AudioEventRef::FromPath(path)), loop, false};
+    sound.instance.Start();
+    textSounds_[path] = sound;
+}
+
+void AudioManager::PauseTextSound(const std::string& path) {
+    auto it = textSounds_.find(path);
+    if (it == textSounds_.end()) return;
+    it->second.instance.SetPaused(true);
+    it->second.paused = true;
+}
+
+void AudioManager::StopTextSound(const std::string& path) {
+    auto it = textSounds_.find(path);
+    if (it == textSounds_.end()) return;
+    it->second.instance.Stop(AudioStopMode::AllowFadeOut);
+    it->second.instance.Release();
+    textSounds_.erase(it);
+}
+
+// A looping tag sound goes round until a tag stops it, whatever the event itself does; the others are let
+// go once they have ended.
+void AudioManager::LoopTextSounds() {
+    for (auto it = textSounds_.begin(); it != textSounds_.end();) {
+        TextSound& sound = it->second;
+        if (sound.paused || sound.instance.IsPlaying()) {
+            ++it;
+        } else if (sound.loop) {
+            sound.instance.Start();
+            ++it;
+        } else {
+            sound.instance.Release();
+            it = textSounds_.erase(it);
+        }
+    }
+}
+
+void AudioManager::PlayVoiceOver(const std::string& path) {
+    voiceOverInstance.Stop(AudioStopMode::Immediate);
+    voiceOverInstance.Release();
+    voiceOverInstance = path.empty() ? AudioEventInstance() : CreateInstance(AudioEventRef::FromPath(path));
+    voiceOverInstance.Start();
+}
+
+void AudioManager::StopVoiceOver() {
+    voiceOverInstance.Stop(AudioStopMode::AllowFadeOut);
 }
 
 AudioEventInstance AudioManager::PlaySFX(const AudioEventRef& sfx, float volume) {

@@ -7,6 +7,7 @@
 #include "game/core/services/AudioService.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -64,6 +65,7 @@ public:
     AudioEventInstance ambInstance;
     AudioEventInstance sfxInstance;
     AudioEventInstance sfxDialogueInstance;
+    AudioEventInstance voiceOverInstance;
     AudioEventRef currentBGM;
     AudioEventRef currentAmbience;
     float bgmVolumeParameter = 1;
@@ -110,6 +112,13 @@ public:
     // A one-shot by path (nothing for an empty one), and the player's footstep event.
     void PlayOneShot(const std::string& path) override;
     void PlayFootstep(const FootstepSound& step) override;
+    // A say line's tag sounds, kept by path; the looping ones start again each time they end.
+    void PlayTextSound(const std::string& path, bool loop) override;
+    void PauseTextSound(const std::string& path) override;
+    void StopTextSound(const std::string& path) override;
+    void PlayVoiceOver(const std::string& path) override;
+    void StopVoiceOver() override;
+    bool VoiceOverPlaying() const override { return voiceOverInstance.IsPlaying(); }
 
     // Clamped to 0..1; returns the volume set.
     static float ChangeVolume(AudioBus& bus, float value);
@@ -142,6 +151,7 @@ private:
     void StopCurrentBGM(bool fadeOut);
     void ApplyDistanceVolume();
     void StartPendingTracks();
+    void LoopTextSounds();
 
     bool loadingBanks_ = false;
     RoutineHandle loadRoutine_;
@@ -149,6 +159,13 @@ private:
     uint64_t musicRequest_ = 0;
     std::optional<PendingTrack> pendingBgm_;
     std::optional<PendingTrack> pendingAmb_;
+
+    struct TextSound {
+        AudioEventInstance instance;
+        bool loop = false;
+        bool paused = false;
+    };
+    std::map<std::string, TextSound> textSounds_;
 };
 
 } // namespace velmo

@@ -51,6 +51,7 @@ void DialogBox::Say(const std::string& characterName, const std::string& text, b
 
 void DialogBox::SetWorldPosition(Vec2 pos) {
     gameObject()->transform.SetPosition(Vec3(pos.x, pos.y, 0));
+    appliedPunch_ = Vec3();
     position = pos;
 }
 
@@ -203,7 +204,28 @@ void DialogBox::UpdatePosition(bool clamp) {
     if (clamp) Clamp(false);
 }
 
+void DialogBox::Punch(Vec2 pixels, float duration) {
+    punch_.Kill();
+    punchOffset_ = Vec3();
+    const float ppu = MeasureView(Camera::Main()).ppu;
+    ShakeSettings shake;
+    shake.strength = Vec3(pixels.x / ppu, pixels.y / ppu, 0);
+    punch_ = Tweens::Shake(
+        this, [this] { return punchOffset_; }, [this](Vec3 v) { punchOffset_ = v; }, duration, shake);
+}
+
+// The shake is laid over the placement, never into it: the clamps and the grid see the balloon at rest.
 void DialogBox::LateUpdate() {
+    Transform& root = gameObject()->transform;
+    root.SetPosition(root.Position() - appliedPunch_);
+    appliedPunch_ = Vec3();
+    Place();
+    if (punchOffset_ == Vec3()) return;
+    root.SetPosition(root.Position() + punchOffset_);
+    appliedPunch_ = punchOffset_;
+}
+
+void DialogBox::Place() {
     if (RectTransform* p = pointer.Get()) p->gameObject()->SetActive(pointerShouldbeVisible);
     if (!lockPosition) return;
     gameObject()->transform.SetPosition(Vec3(position.x, position.y, 0));

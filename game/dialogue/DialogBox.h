@@ -2,6 +2,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
+#include "engine/core/Vec3.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -61,6 +63,10 @@ public:
     void AnimateIn();
     void SetVisibility(bool visible);
     void SetAlpha(float a) { containerAlpha = a; }
+    // Shakes the whole balloon around where it is placed, by up to `pixels` (asset pixels) per axis.
+    void Punch(Vec2 pixels, float duration);
+    // How far the shake has the balloon off its place now.
+    Vec3 PunchOffset() const { return punchOffset_; }
 
     // The view the clamps keep the balloon in, in world units.
     struct View {
@@ -94,7 +100,13 @@ private:
     void RebuildPanel();
     void Clamp(bool leftFirst);
 
+    void Place();
+
     Ref<Canvas> canvas_;
+    Tween punch_;
+    Vec3 punchOffset_;
+    // What the root carries of the shake since the last late update; taken off before it is placed again.
+    Vec3 appliedPunch_;
     static inline Ref<DialogBox> main_;
 };
 

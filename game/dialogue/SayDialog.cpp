@@ -40,9 +40,11 @@ void SayDialog::DoSay(const std::string& text, bool clearPrevious, bool waitForI
         return;
     }
     Ref<SayDialog> self(this);
+    const uint64_t line = ++line_;
+    // A line cut short by the next one must not fade the dialog that now shows the next one.
     w->Write(text, clearPrevious, waitForInput, stopVoiceover, waitForVO, voiceOverClip,
-             [self, fadeWhenDone, done = std::move(onComplete)] {
-                 if (SayDialog* d = self.Get(); d && fadeWhenDone) d->targetAlpha_ = 0;
+             [self, line, fadeWhenDone, done = std::move(onComplete)] {
+                 if (SayDialog* d = self.Get(); d && fadeWhenDone && d->line_ == line) d->targetAlpha_ = 0;
                  if (done) done();
              });
 }

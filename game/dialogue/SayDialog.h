@@ -1,10 +1,12 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/flow/Flowchart.h"
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextLabel.h"
 #include "game/dialogue/Writer.h"
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -38,6 +40,10 @@ public:
     // The writer stops (the line ends), the dialog fades out; immediately: switched off at once.
     void ForceHide(bool hideImmediately);
     float TargetAlpha() const { return targetAlpha_; }
+    // The flowchart whose line the dialog shows (the say commands tell it), so a line that takes over a
+    // busy dialog can name the one it cuts short.
+    Flowchart* LineFlowchart() const { return lineFlowchart_.Get(); }
+    void SetLineFlowchart(Flowchart* f) { lineFlowchart_ = f ? Ref<Flowchart>(f) : Ref<Flowchart>(); }
     void SetTargetAlpha(float a) { targetAlpha_ = a; }
 
 protected:
@@ -49,6 +55,8 @@ protected:
     float targetAlpha_ = 0;
 
 private:
+    uint64_t line_ = 0;
+    Ref<Flowchart> lineFlowchart_;
     static inline Ref<SayDialog> active_;
 };
 

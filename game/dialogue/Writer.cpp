@@ -1,11 +1,18 @@
 #include "game/dialogue/Writer.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameContext.h"
+#include "game/core/GlobalFlowchart.h"
+#include "game/core/KeptRoutineRunner.h"
 #include "game/core/MirelMessage.h"
 #include "game/core/WriterPause.h"
 #include "game/core/services/AudioService.h"
+#include "game/dialogue/DialogBox.h"
 #include "game/dialogue/TextTagParser.h"
 
 #include <cstdlib>
@@ -18,18 +25,24 @@ bool Writer::Paused() {
     return WriterPause::IsPaused();
 }
 
-void Writer::Write(const std::string& content, bool clear, bool waitForInput, bool /*stopAudio*/,
-                   bool waitForVO, const std::string& audioClip, std::function<void()> onComplete) {
+void Writer::Write(const std::string& content, bool clear, bool waitForInput, bool stopAudio, bool waitForVO,
+                   const std::string& audioClip, std::function<void()> onComplete) {
     if (clear) {
         shown_.clear();
         lastOpen_.clear();
         color_.clear();
+        size_.clear();
         italic_ = false;
     }
     TextLabel* label = targetText.Get();
     if (!label) return;
+    // A line still showing is cut short; whoever waits on it goes on once this line has started.
+    std::function<void()> cutShort = std::move(onComplete_);
+    onComplete_ = {};
     if (!audioClip.empty())
-        if (auto* audio = Service<AudioService>("'Writer'")) audio->PlayOneShot(audioClip);
+        if (auto* audio = Service<AudioService>("'Writer'")) audio->PlayVoiceOver(audioClip);
+    voiceOverStarted_ = !audioClip.empty();
+    stopAudio_ = stopAudio;
     CanBeSkipped = waitForInput;
     std::string text = content;
     if (waitForInput) text += "{wi}";
@@ -42,6 +55,17 @@ void Writer::Write(const std::string& content, bool clear, bool waitForInput, bo
     Refresh();
     routineRunning_ = true;
     routine_ = StartRoutine(ProcessTokens(std::move(tokens), ++line_));
+    if (cutShort) {
+        auto atFrameEnd = [](std::function<void()> done) -> Routine {
+            co_await EndOfFrame();
+            done();
+        };
+        // Owned by something that outlives the balloon being switched off meanwhile.
+        if (GlobalFlowchart* g = GlobalFlowchart::Existing())
+            g->StartRoutine(atFrameEnd(std::move(cutShort)));
+        else
+            KeptRoutineRunner::Run(atFrameEnd(std::move(cutShort)));
+    }
 }
 
 void Writer::OnNextLineEvent() {
@@ -69,6 +93,9 @@ void Writer::Finish() {
     isWaitingForInput_ = false;
     exit_ = false;
     skipRest_ = false;
+    if (stopAudio_ && voiceOverStarted_)
+        if (auto* audio = FindService<AudioService>()) audio->StopVoiceOver();
+    voiceOverStarted_ = false;
     auto done = std::move(onComplete_);
     onComplete_ = {};
     if (done) done();
@@ -91,9 +118,11 @@ std::string Writer::PlainText() const {
 void Writer::Append(const std::string& chars) {
     std::string open;
     if (italic_) open += "<i>";
+    if (!size_.empty()) open += "<size=" + size_ + ">";
     if (!color_.empty()) open += "<color=" + color_ + ">";
     std::string close;
     if (!color_.empty()) close += "</color>";
+    if (!size_.empty()) close += "</size>";
     if (italic_) close += "</i>";
     // Characters of one style share one span.
     if (!close.empty() && open == lastOpen_ && shown_.size() >= close.size() &&
@@ -118,12 +147,44 @@ detail::RoutineAwaiter<RoutineWait::Until> Writer::SkippableWait(float seconds) 
     });
 }
 
+void Writer::Punch(Vec2 axis, const TextTagToken& t) {
+    auto number = [&](size_t k, float fallback) {
+        return k < t.paramList.size() && !t.paramList[k].empty()
+                   ? std::strtof(t.paramList[k].c_str(), nullptr)
+                   : fallback;
+    };
+    const float intensity = number(0, PUNCH_INTENSITY);
+    if (DialogBox* balloon = gameObject()->GetComponentInParent<DialogBox>())
+        balloon->Punch(Vec2(axis.x * intensity, axis.y * intensity), number(1, PUNCH_TIME));
+}
+
+void Writer::Flash(float duration) {
+    OverlayImage* overlay = flash_.Get();
+    if (!overlay) {
+        GameObject* go = Engine::Get().Scenes().CreateGameObject("Flash");
+        if (!go) return;
+        go->SetActive(false); // the draw order is taken when it is switched on
+        overlay = go->AddComponent<OverlayImage>();
+        overlay->color = Color(1, 1, 1, 0);
+        overlay->order = FLASH_ORDER;
+        go->SetActive(true);
+        flash_ = Ref<OverlayImage>(overlay);
+    }
+    Tweens::Kill(overlay);
+    overlay->SetAlpha(0);
+    Tweens::To(
+        overlay, [overlay] { return overlay->Alpha(); }, [overlay](float a) { overlay->SetAlpha(a); }, 1.0f,
+        duration > 0 ? duration : 0)
+        .SetLoops(2, LoopType::Yoyo);
+}
+
 Routine Writer::ProcessTokens(std::vector<TextTagToken> tokens, uint64_t line) {
     isWriting_ = true;
     isWaitingForInput_ = false;
     skipRest_ = false;
     exit_ = false;
     color_.clear();
+    size_.clear();
     italic_ = false;
     speed_ = writingSpeed;
     pause_ = punctuationPause;
@@ -227,13 +288,50 @@ Routine Writer::ProcessTokens(std::vector<TextTagToken> tokens, uint64_t line) {
         case T::Message:
             MirelMessage::BroadcastMirelMessage(param(0));
             break;
+        case T::SizeStart: {
+            // A size that is no number falls back to the default one.
+            const std::string p = param(0);
+            char* end = nullptr;
+            const long v = std::strtol(p.c_str(), &end, 10);
+            size_ = std::to_string(!p.empty() && *end == '\0' && v > 0 ? static_cast<int>(v) : DEFAULT_SIZE);
+            break;
+        }
+        case T::SizeEnd:
+            size_.clear();
+            break;
+        case T::VerticalPunch:
+            Punch(Vec2(0, 1), t);
+            break;
+        case T::HorizontalPunch:
+            Punch(Vec2(1, 0), t);
+            break;
+        case T::Punch:
+            Punch(Vec2(1, 1), t);
+            break;
+        case T::Flash:
+            Flash(t.paramList.empty() ? FLASH_TIME : std::strtof(param(0).c_str(), nullptr));
+            break;
         case T::Audio:
         case T::AudioLoop:
-            if (auto* audio = Service<AudioService>("'Writer'"); audio && !param(0).empty())
-                audio->PlayOneShot(param(0));
+        case T::AudioPause:
+        case T::AudioStop:
+            if (auto* audio = Service<AudioService>("'Writer'"); audio && !param(0).empty()) {
+                if (t.type == T::AudioPause)
+                    audio->PauseTextSound(param(0));
+                else if (t.type == T::AudioStop)
+                    audio->StopTextSound(param(0));
+                else
+                    audio->PlayTextSound(param(0), t.type == T::AudioLoop);
+            }
+            break;
+        case T::WaitForVoiceOver:
+            co_await Until([] {
+                auto* audio = FindService<AudioService>();
+                return !audio || !audio->VoiceOverPlaying();
+            });
             break;
         default:
-            break; // voice-over, punches, flash, audio pause/stop: nothing to drive here yet
+            break;
         }
     }
     if (line != line_) co_return;

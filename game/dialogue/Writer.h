@@ -2,6 +2,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Vec2.h"
+#include "game/core/OverlayImage.h"
 #include "game/dialogue/TextTagToken.h"
 
 #include "engine/ui/TextLabel.h"
@@ -15,12 +17,20 @@ namespace velmo {
 // Types a say line into a label token by token. Bold, item and people spans are shown in their colours
 // (never bold); the process-wide pause (WriterPause) holds typing before each token and character. A
 // next-line request while typing shows the rest of the line at once (instantComplete), and while waiting
-// for input goes on.
+// for input goes on. Punches shake the balloon the writer sits in, a flash whitens the screen, the audio
+// tags and the line's voice-over play through the audio service.
 class Writer : public Component {
 public:
     static constexpr const char* BOLD_COLOR = "#DEC829";
     static constexpr const char* ITEM_COLOR = "#D45F2C";
     static constexpr const char* PEOPLE_COLOR = "#6C4593";
+    // Defaults of the tags' parameters.
+    static constexpr int DEFAULT_SIZE = 16;
+    static constexpr float PUNCH_INTENSITY = 10; // asset pixels
+    static constexpr float PUNCH_TIME = 0.5f;
+    static constexpr float FLASH_TIME = 0.2f; // in, and as long out again
+    // Under the scene loader's fader, so a scene change still covers it.
+    static constexpr int FLASH_ORDER = 4;
 
     Ref<TextLabel> targetText;
     float writingSpeed = 60;        // characters per second; 0 shows words at once
@@ -41,6 +51,8 @@ public:
 
     static bool Paused();
 
+    // audioClip is the line's voice-over; stopAudio stops it when the line ends. A line still showing is
+    // cut short: its completion runs at the end of this frame, after the new line has started.
     void Write(const std::string& content, bool clear, bool waitForInput, bool stopAudio, bool waitForVO,
                const std::string& audioClip, std::function<void()> onComplete);
     // The player asked for the next line.
@@ -53,6 +65,8 @@ public:
     // What the label shows, with its colour markup, and without markup.
     const std::string& ShownText() const { return shown_; }
     std::string PlainText() const;
+    // The screen flash, once a line has flashed.
+    OverlayImage* FlashOverlay() const { return flash_.Get(); }
 
 protected:
     void OnDisable() override;
@@ -63,21 +77,27 @@ private:
     void Append(const std::string& chars);
     void Refresh();
     void Finish();
+    void Punch(Vec2 axis, const TextTagToken& token);
+    void Flash(float duration);
 
     std::string shown_;
     std::string color_;
+    std::string size_;
     std::string lastOpen_;
     bool italic_ = false;
     bool isWriting_ = false;
     bool isWaitingForInput_ = false;
     bool skipRest_ = false;
     bool exit_ = false;
+    bool stopAudio_ = false;
+    bool voiceOverStarted_ = false;
     float speed_ = 60;
     float pause_ = 0.25f;
     uint64_t line_ = 0;
     bool routineRunning_ = false;
     RoutineHandle routine_;
     std::function<void()> onComplete_;
+    Ref<OverlayImage> flash_;
 };
 
 } // namespace velmo

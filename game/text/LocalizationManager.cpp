@@ -8,12 +8,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/flow/FlowRuntime.h"
 #include "engine/flow/Flowchart.h"
 #include "engine/i18n/LanguageSource.h"
 #include "engine/i18n/LocalizationSystem.h"
 #include "game/core/VelmoSaveManager.h"
 #include "game/core/VersionUtility.h"
+#include "game/text/FlowchartLocalization.h"
 #include "game/text/FlowchartTextCategory.h"
 
 namespace velmo {
@@ -74,7 +76,8 @@ void LocalizationManager::SetActiveLanguage(int index) {
     if (auto* sys = LocalizationSystem::Current(); sys && Run().languageSource)
         sys->SetCurrentLanguage(Run().activeLanguage);
     LocalizedText::UpdateAll();
-    ApplyLanguageToFlowcharts();
+    // Flowcharts are filled only where a scene carries the flowchart localisation component.
+    if (Engine::Get().Scenes().FindObjectOfType<FlowchartLocalization>()) ApplyLanguageToFlowcharts();
     VelmoSaveManager::Instance().mainData.activeLanguage = Run().activeLanguage;
 }
 
@@ -124,8 +127,7 @@ std::string LocalizationManager::GetQuorlLocID(const Flowchart& fc) {
         if (auto* own = go->GetComponent<FlowchartTextCategory>(); own && !own->quorlLocId.empty())
             return own->quorlLocId;
     Scene* scene = fc.gameObject() ? fc.gameObject()->GetScene() : nullptr;
-    const std::string id = fc.localizationId.empty() ? fc.GetName() : fc.localizationId;
-    return (scene ? scene->Name() : std::string()) + "_" + id;
+    return (scene ? scene->Name() : std::string()) + "_" + fc.GetLocalizationId();
 }
 
 void LocalizationManager::ApplyLanguageToFlowcharts() {

@@ -82,6 +82,12 @@ struct NullAudio : AudioService {
     void ChangeBGMParameter(const std::string&, float) override {}
     void PlayAmbience(const AudioEventRef&, float) override {}
     void StopAmbience() override {}
+    void PlayTextSound(const std::string&, bool) override {}
+    void PauseTextSound(const std::string&) override {}
+    void StopTextSound(const std::string&) override {}
+    void PlayVoiceOver(const std::string&) override {}
+    void StopVoiceOver() override {}
+    bool VoiceOverPlaying() const override { return false; }
 };
 
 struct NullPauseMenu : PauseMenuService {

@@ -12,6 +12,20 @@ void EngineAudio::PlayOneShot(const std::string& path) {
     instance.Release();
 }
 
+void EngineAudio::PlayVoiceOver(const std::string& path) {
+    voiceOver_.Stop(AudioStopMode::Immediate);
+    voiceOver_.Release();
+    voiceOver_ = {};
+    AudioSystem* audio = AudioSystem::Current();
+    if (!audio || !audio->AllBanksLoaded() || path.empty()) return;
+    voiceOver_ = audio->CreateInstance(path);
+    voiceOver_.Start();
+}
+
+void EngineAudio::StopVoiceOver() {
+    voiceOver_.Stop(AudioStopMode::AllowFadeOut);
+}
+
 void EngineAudio::PlayFootstep(const FootstepSound& step) {
     PlayFootstepEvent(FOOTSTEP_EVENT, step);
 }

@@ -1,6 +1,8 @@
 #include "game/dialogue/commands/BaseOrrinSay.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/flow/Block.h"
 #include "engine/flow/CustomTag.h"
 #include "engine/flow/Flowchart.h"
 #include "engine/render/Animator.h"
@@ -71,7 +73,17 @@ void BaseOrrinSay::StartSay(const std::shared_ptr<VelmoCharacterName>& identity)
     if (GlobalVariableLibrary::Instance()->general_chapter->RuntimeValue() == 0) who = nullptr;
     std::string name = who ? who->GetName() : std::string();
     if (global) global->AddLogDialog(GetQuorlLocID(), who ? who->Name() : std::string());
-    // 9. The balloon types it; the callback is weak, a line of an unloaded flowchart ends into nothing.
+    // 9. The balloon types it; the callback is weak, a line of an unloaded flowchart ends into nothing. A
+    // line of another flowchart still on the balloon is cut short: its block goes on at the end of the frame.
+    Flowchart* mine = GetFlowchart();
+    if (Writer* w = balloon->writer.Get(); w && w->IsWriting())
+        if (Flowchart* other = balloon->LineFlowchart(); other && other != mine)
+            Log::Warning(
+                "Say line of flowchart '{}' (block '{}') took the balloon from a line of flowchart '{}', "
+                "which ends at the end of this frame",
+                mine ? mine->GetName() : std::string(), ParentBlock() ? ParentBlock()->Name() : "",
+                other->GetName());
+    balloon->SetLineFlowchart(mine);
     Ref<BaseOrrinSay> self(this);
     uint64_t serial = ++lineSerial_;
     balloon->Say(name, text, !extendPrevious, waitForClick, fadeWhenDone, true, false, voiceOverClip,

@@ -12,7 +12,7 @@ namespace velmo {
 
 std::string OrrinDialogMenu::GetStringId() const {
     const Flowchart* fc = GetFlowchart();
-    return "MENU." + (fc ? fc->localizationId : std::string()) + "." + std::to_string(ItemId());
+    return "MENU." + (fc ? fc->GetLocalizationId() : std::string()) + "." + std::to_string(ItemId());
 }
 
 std::string OrrinDialogMenu::GetSummary() const {

@@ -6,7 +6,7 @@ namespace velmo {
 
 std::string Say::GetStringId() const {
     const Flowchart* fc = GetFlowchart();
-    return "SAY." + (fc ? fc->localizationId : std::string()) + "." + std::to_string(ItemId()) + ".";
+    return "SAY." + (fc ? fc->GetLocalizationId() : std::string()) + "." + std::to_string(ItemId()) + ".";
 }
 
 std::string Say::GetSummary() const {

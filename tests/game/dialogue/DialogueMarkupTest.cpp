@@ -1,14 +1,19 @@
 #include "support/TestEngine.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/FrameBuffer.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/WriterPause.h"
 #include "game/dialogue/DialogBox.h"
 #include "game/dialogue/DialogInput.h"
 #include "game/dialogue/TextTagParser.h"
 #include "game/dialogue/Writer.h"
+#include "support/ServiceFakes.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace velmo;
 using T = TextTagToken::Type;
@@ -93,6 +98,97 @@ TEST(DialogueMarkup, ColourSpansAreSingleAndNeverBold) {
     }
 }
 
+namespace {
+// Every sound the writer asks for, in order; the voice-over plays until the test ends it.
+struct HeardAudio : test::NullAudio {
+    std::vector<std::string> calls;
+    bool voicePlaying = false;
+    void PlayTextSound(const std::string& p, bool loop) override {
+        calls.push_back((loop ? "loop " : "play ") + p);
+    }
+    void PauseTextSound(const std::string& p) override { calls.push_back("pause " + p); }
+    void StopTextSound(const std::string& p) override { calls.push_back("stop " + p); }
+    void PlayVoiceOver(const std::string& p) override {
+        calls.push_back("voice " + p);
+        voicePlaying = true;
+    }
+    void StopVoiceOver() override {
+        calls.push_back("voice stop");
+        voicePlaying = false;
+    }
+    bool VoiceOverPlaying() const override { return voicePlaying; }
+};
+} // namespace
+
+TEST(DialogueMarkup, RuntimeTagsShowTheirEffects) {
+    struct Case {
+        const char* text;
+        const char* voiceOver; // also waits for it
+        const char* shown;
+        std::vector<std::string> sounds;
+        bool shakesX, shakesY, flashes;
+        int doneAfterFrames; // the voice-over ends after frame 30
+    };
+    const Case cases[] = {
+        {"{size=20}B{/size} {size=big}C{/size}",
+         "",
+         "<size=20>B</size> <size=16>C</size>",
+         {},
+         false,
+         false,
+         false,
+         1},
+        {"{vpunch=10,0.3}A", "", "A", {}, false, true, false, 1},
+        {"{hpunch}A", "", "A", {}, true, false, false, 1},
+        {"{punch=4,0.2}A", "", "A", {}, true, true, false, 1},
+        {"{flash=0.1}A", "", "A", {}, false, false, true, 1},
+        {"{audio=event:/a}{audioloop=event:/b}{audiopause=event:/b}{audiostop=event:/b}A",
+         "",
+         "A",
+         {"play event:/a", "loop event:/b", "pause event:/b", "stop event:/b"},
+         false,
+         false,
+         false,
+         1},
+        {"Hi", "event:/VO/hi", "Hi", {"voice event:/VO/hi", "voice stop"}, false, false, false, 31},
+    };
+    for (const Case& c : cases) {
+        test::TestEngine te{"dialogue-say"};
+        HeardAudio audio;
+        test::Registered<AudioService> registered{audio};
+        ASSERT_TRUE(te.Scenes().LoadScene("Talk"));
+        DialogBox* balloon = DialogBox::MainDialogBox();
+        Writer* w = balloon->writer.Get();
+        w->writingSpeed = 0;
+        balloon->SetWorldPosition(Vec2(0, 0));
+        int doneAt = -1;
+        float maxX = 0, maxY = 0;
+        bool flashed = false;
+        const bool vo = *c.voiceOver != '\0';
+        balloon->Say("", c.text, true, false, true, true, vo, c.voiceOver, [&] { doneAt = 0; });
+        for (int frame = 1; frame <= 60; ++frame) {
+            if (frame == 31) audio.voicePlaying = false;
+            te.Step();
+            if (doneAt == 0) doneAt = frame;
+            const Vec3 at = balloon->transform().Position();
+            maxX = std::max(maxX, std::fabs(at.x));
+            maxY = std::max(maxY, std::fabs(at.y));
+            flashed |= FrameBuffer::Of(te.engine().Frame()).At(1, 1) == 0xFFFFFFFF;
+        }
+        EXPECT_EQ(w->ShownText(), c.shown) << c.text;
+        EXPECT_EQ(audio.calls, c.sounds) << c.text;
+        EXPECT_EQ(doneAt, c.doneAfterFrames) << c.text;
+        // A shake stays within its strength (asset pixels at 100 per unit) and ends where it began.
+        EXPECT_EQ(maxX > 0, c.shakesX) << c.text;
+        EXPECT_EQ(maxY > 0, c.shakesY) << c.text;
+        EXPECT_LE(std::max(maxX, maxY), 0.1f + 1e-4f) << c.text;
+        EXPECT_EQ(balloon->transform().Position(), Vec3(0, 0, 0)) << c.text;
+        // The flash whitens the whole screen and is gone again.
+        EXPECT_EQ(flashed, c.flashes) << c.text;
+        EXPECT_NE(FrameBuffer::Of(te.engine().Frame()).At(1, 1), 0xFFFFFFFFu) << c.text;
+    }
+}
+
 TEST(DialogueMarkup, WriterWaitsForInputAndHonoursThePause) {
     WriterRig rig;
     rig.w->writingSpeed = 10;
@@ -153,13 +249,18 @@ TEST(DialogueAdvance, OnlySkippableLinesOutsideMenus) {
     };
     const Case cases[] = {
         {{true, false, false, true, true, true, false}, true},
-        {{true, false, false, true, true, false, true}, true},   // SkipDialog held
-        {{true, false, false, true, false, true, false}, false}, // line not waiting for input
-        {{true, true, false, true, true, true, false}, false},   // pause menu open
-        {{true, false, true, true, true, true, false}, false},   // debug panel
-        {{false, false, false, true, true, true, false}, false}, // no event system
-        {{true, false, false, false, true, true, false}, false}, // not writing
-        {{true, false, false, true, true, false, false}, false}, // nothing pressed
+        {{true, false, false, true, true, false, true}, true},                 // SkipDialog held
+        {{true, false, false, true, false, true, false}, false},               // line not waiting for input
+        {{true, true, false, true, true, true, false}, false},                 // pause menu open
+        {{true, false, true, true, true, true, false}, false},                 // debug panel
+        {{false, false, false, true, true, true, false}, false},               // no event system
+        {{true, false, false, false, true, true, false}, false},               // not writing
+        {{true, false, false, true, true, false, false}, false},               // nothing pressed
+        {{true, false, false, true, true, false, false, true, false}, true},   // a tap on the dialog
+        {{true, false, false, true, false, false, false, true, false}, false}, // tap, line not skippable
+        {{true, true, false, true, true, false, false, true, false}, false},   // tap, pause menu open
+        {{true, false, false, true, true, true, false, false, true}, false},   // choice box offers options
+        {{true, false, false, true, true, false, false, true, true}, false},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(DialogInput::WantsNextLine(cases[i].g), cases[i].want) << i;

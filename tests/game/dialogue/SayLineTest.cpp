@@ -17,6 +17,7 @@
 #include "game/core/VelmoMainManager.h"
 #include "game/core/services/DialogueService.h"
 #include "game/dialogue/DialogBox.h"
+#include "game/dialogue/DialogInput.h"
 #include "game/dialogue/OrrinDialogMenuBox.h"
 #include "game/dialogue/Writer.h"
 #include "game/dialogue/commands/BaseOrrinSay.h"
@@ -72,6 +73,24 @@ struct SayRig {
         }
     }
     void Confirm() { Press(SDL_SCANCODE_Z); }
+    // A finger down for one frame at a world point, then up.
+    void Tap(Vec3 world) {
+        const Vec3 vp = Camera::Main()->WorldToViewportPoint(world);
+        for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.tfinger.x = vp.x;
+            e.tfinger.y = 1 - vp.y;
+            Platform::Current()->Inject(e);
+            Step();
+        }
+    }
+    Vec3 BalloonMiddle() {
+        Vec2 c[4];
+        balloon->dialogPanel.Get()->GetWorldCorners(c);
+        return Vec3((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, 0);
+    }
+    Flowchart& Porch() { return *te.Scenes().Find("Porch")->GetComponent<Flowchart>(); }
     GameObject& Obj(const char* name) { return *te.Scenes().Find(name); }
     Animator& Anim(const char* name) { return *Obj(name).GetComponent<Animator>(); }
     Writer& W() { return *balloon->writer.Get(); }
@@ -190,6 +209,64 @@ TEST(DialogueSay, LogIdIsTheLinesTermAndTheLogKeepsFifty) {
     EXPECT_EQ(LocalizationManager::GetMirelLocalizedValue("", log.back().dID), "Good morning, {$visitor}.");
     rig.StepSeconds(2);
     EXPECT_EQ(rig.W().PlainText(), "Good morning, Mimi.");
+}
+
+TEST(DialogueSay, AFlowchartWithoutALocalisationIdIsTranslatedUnderItsName) {
+    SayRig rig;
+    ASSERT_TRUE(rig.Porch().localizationId.empty());
+    LocalizationManager::SetActiveLanguage("Japanese");
+    ASSERT_TRUE(rig.Porch().ExecuteBlock("Greet"));
+    rig.StepSeconds(2);
+    EXPECT_EQ(rig.W().PlainText(), "ポーチから こんにちは。");
+    EXPECT_EQ(rig.DialogueLog().back().dID, "Talk_Porch/SAY.Porch.2.");
+    ASSERT_TRUE(rig.box->IsShown());
+    EXPECT_EQ(rig.box->optionDisplayTextList, std::vector<std::string>{"いいよ"});
+}
+
+TEST(DialogueSay, ALineTakingABusyBalloonLetsTheOtherBlockGoOnAtTheFrameEnd) {
+    SayRig rig;
+    rig.Run("Hide"); // Chat's line waits for the player
+    rig.Step(5);
+    LogCapture::Clear();
+    ASSERT_TRUE(rig.Porch().ExecuteBlock("Interrupt"));
+    EXPECT_FALSE(LogCapture::Contains("after hidden line")); // only once this frame is over
+    EXPECT_TRUE(LogCapture::Contains("Say line of flowchart 'Porch'"));
+    EXPECT_TRUE(LogCapture::Contains("took the balloon from a line of flowchart 'Chat'"));
+    rig.Step();
+    EXPECT_TRUE(LogCapture::Contains("after hidden line"));
+    // The new line stays, and the end of the old one did not fade it.
+    rig.StepSeconds(1);
+    EXPECT_EQ(rig.W().PlainText(), "Excuse me!");
+    EXPECT_TRUE(rig.W().IsWaitingForInput());
+    EXPECT_FLOAT_EQ(rig.balloon->TargetAlpha(), 1);
+    rig.Confirm();
+    rig.Step();
+    EXPECT_TRUE(LogCapture::Contains("after interrupt"));
+}
+
+TEST(DialogueAdvance, ATapOnTheBalloonCompletesThenAdvances) {
+    SayRig rig;
+    DialogInput* input = rig.balloon->gameObject()->GetComponent<DialogInput>();
+    input->nextClickDelay = 0.5f;
+    rig.Run("Hide");
+    rig.Step(2);
+    rig.Tap(Vec3(-1.8f, 2.0f, 0)); // far off the balloon: nothing
+    rig.Step();
+    EXPECT_NE(rig.W().PlainText(), "Wait for me, I am coming.");
+    rig.Tap(rig.BalloonMiddle()); // completes the typing
+    rig.Step();
+    EXPECT_EQ(rig.W().PlainText(), "Wait for me, I am coming.");
+    EXPECT_TRUE(rig.W().IsWaitingForInput());
+    rig.Tap(rig.BalloonMiddle()); // too soon after the last: ignored
+    rig.Step();
+    EXPECT_TRUE(rig.W().IsWaitingForInput());
+    EXPECT_GT(input->IgnoreClickTimer(), 0.4f);
+    rig.StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(input->IgnoreClickTimer(), 0);
+    EXPECT_FALSE(LogCapture::Contains("after hidden line"));
+    rig.Tap(rig.BalloonMiddle()); // advances
+    rig.Step();
+    EXPECT_TRUE(LogCapture::Contains("after hidden line"));
 }
 
 TEST(DialogueSay, ALineShownOftenEnoughOnlyPlaysItsAnimation) {

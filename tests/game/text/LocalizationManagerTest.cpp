@@ -82,6 +82,18 @@ TEST_F(TextLocalization, AFlowchartsOwnCategoryComesBeforeTheDerivedOne) {
     EXPECT_EQ(Line("SceneC"), "Aからこんにちは");
 }
 
+TEST_F(TextLocalization, LanguagesReachFlowchartsOnlyWhereAScenesLocalisationComponentIs) {
+    LocalizationManager::Init();
+    te.Scenes().LoadScene("SceneD"); // no flowchart localisation component
+    LocalizationManager::SetActiveLanguage("Japanese");
+    EXPECT_EQ(Line("SceneD"), "authored");
+    // One in any loaded scene fills every loaded flowchart.
+    te.Scenes().LoadScene("SceneA", LoadSceneMode::Additive);
+    EXPECT_EQ(Line("SceneD"), "Dからこんにちは");
+    LocalizationManager::SetActiveLanguage("English");
+    EXPECT_EQ(Line("SceneD"), "Hello from D");
+}
+
 TEST_F(TextLocalization, SwitchedOffLocalisationKeepsAuthoredLinesUntilALanguageChange) {
     LocalizationManager::Init();
     LocalizationManager::SetActiveLanguage("English");
