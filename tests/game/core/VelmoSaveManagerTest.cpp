@@ -90,7 +90,8 @@ TEST_F(SaveManager, DamagedMainFilesAreKeptAsideAndTheBackupIsTried) {
         auto& m = VelmoSaveManager::InitNewInstance();
         EXPECT_EQ(m.mainData.activeLanguage, c.withBackup ? std::optional<std::string>("ja") : std::nullopt)
             << c.name;
-        EXPECT_FALSE(std::filesystem::exists(data.path / "MainData.sav")) << c.name;
+        // A good backup is put back in place; without one the file stays missing until the next write.
+        EXPECT_EQ(std::filesystem::exists(data.path / "MainData.sav"), c.withBackup) << c.name;
         std::string aside, error;
         ASSERT_TRUE(ReadTextFile(data.path / "MainData.sav.damaged", aside, error)) << c.name;
         EXPECT_EQ(aside, c.bytes) << c.name;
@@ -142,9 +143,11 @@ TEST_F(SaveManager, BadSlotsCountAsEmptyWithoutSpoilingTheOthers) {
     EXPECT_TRUE(again.SaveDataExist(2));
     for (int i : {5, 6, 7})
         EXPECT_FALSE(again.SaveDataExist(i)) << i;
-    EXPECT_TRUE(LogCapture::Contains("Slot 6 holds the record 'save_data1'"));
+    EXPECT_TRUE(LogCapture::Contains("Slot 6 is damaged (it holds the record 'save_data1')"));
     EXPECT_EQ(again.GetMirelSaveDataWithKey("save_data2"), again.GetMirelSaveDataFromSlot(2));
-    EXPECT_TRUE(std::filesystem::exists(data.path / "Slot5.sav")); // left on disk until saved or deleted
+    // Kept aside, so the next save of the slot replaces nothing that may still be recovered.
+    EXPECT_FALSE(std::filesystem::exists(data.path / "Slot5.sav"));
+    EXPECT_TRUE(std::filesystem::exists(data.path / "Slot5.sav.damaged"));
 }
 
 } // namespace velmo::test
