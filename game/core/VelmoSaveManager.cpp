@@ -188,6 +188,11 @@ void VelmoSaveManager::LoadInternalSlots() {
 }
 
 bool VelmoSaveManager::ParseSlot(const std::string& text, MirelSaveData& out, std::string& error) {
+    // The JSON reader stops at a NUL as at the end, so a file padded with zeros would pass as whole.
+    if (const size_t nul = text.find('\0'); nul != std::string::npos) {
+        error = "a NUL byte at offset " + std::to_string(nul);
+        return false;
+    }
     MirelSaveData record;
     if (!RecordJson::Parse(text, record, error)) return false;
     if (!record.saveHistory.savePoint.empty()) {

@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 // Inside the project namespace, so the fixture's name hides the flowchart runtime's SaveManager.
 namespace velmo::test {
@@ -48,6 +52,27 @@ struct SaveManager : ::testing::Test {
     }
     void WriteFile(const std::string& name, const std::string& bytes) {
         std::ofstream(data.path / name, std::ios::binary) << bytes;
+    }
+};
+
+// Root reads a file of mode 000 all the same: for as long as this lives, this thread loses the two
+// capabilities that let it, so file modes apply to it as to anyone. Not held: the case cannot be shown.
+struct FileModesApply {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2] = {};
+    bool held = false;
+    FileModesApply() {
+        if (::geteuid() != 0) {
+            held = true;
+            return;
+        }
+        if (::syscall(SYS_capget, &header, saved) != 0) return;
+        __user_cap_data_struct fewer[2] = {saved[0], saved[1]};
+        fewer[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        held = ::syscall(SYS_capset, &header, fewer) == 0;
+    }
+    ~FileModesApply() {
+        if (::geteuid() == 0 && held) ::syscall(SYS_capset, &header, saved);
     }
 };
 } // namespace
@@ -99,6 +124,50 @@ TEST_F(SaveManager, DamagedMainFilesAreKeptAsideAndTheBackupIsTried) {
         EXPECT_TRUE(m.SaveMainData());
         EXPECT_TRUE(std::filesystem::exists(data.path / "MainData.sav.damaged")) << c.name;
     }
+}
+
+TEST_F(SaveManager, AFileThatMayNotBeReadIsReportedAndLeftAsItIs) {
+    auto good = MainBytes("ja");
+    const std::string goodText(good.begin(), good.end());
+    WriteFile("MainData.sav", goodText);
+    auto backup = MainBytes("en");
+    WriteFile("MainData.sav.bak", std::string(backup.begin(), backup.end()));
+    ::chmod((data.path / "MainData.sav").c_str(), 0);
+    {
+        FileModesApply modes;
+        std::string bytes, error;
+        if (!modes.held || AtomicFile::Read(data.path / "MainData.sav", bytes, 1 << 20, error) !=
+                               AtomicFile::ReadStatus::Denied)
+            GTEST_SKIP() << "running as root and file modes cannot be made to apply (no capability control)";
+        auto& m = VelmoSaveManager::InitNewInstance();
+        EXPECT_TRUE(
+            LogCapture::Contains("The main save file cannot be read ('MainData.sav': Permission denied)"));
+        EXPECT_EQ(m.mainData.activeLanguage, std::optional<std::string>("en")); // its backup reads
+        EXPECT_FALSE(m.SaveMainData()); // never written over while it may still hold the player's settings
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.path / "MainData.sav.damaged"));
+    std::string text, error;
+    ::chmod((data.path / "MainData.sav").c_str(), 0644);
+    ASSERT_TRUE(ReadTextFile(data.path / "MainData.sav", text, error));
+    EXPECT_EQ(text, goodText);
+}
+
+TEST_F(SaveManager, EveryWriteKeepsThePreviousGoodSlotAndADeletedSlotStaysDeleted) {
+    auto& m = VelmoSaveManager::InitNewInstance();
+    GiveSavePoint("Street");
+    ASSERT_TRUE(m.SaveSlot(2));
+    EXPECT_FALSE(std::filesystem::exists(data.path / "Slot2.sav.bak")); // nothing before it
+    std::string first, error;
+    ReadTextFile(data.path / "Slot2.sav", first, error);
+    GiveSavePoint("Lane");
+    ASSERT_TRUE(m.SaveSlot(2));
+    std::string kept;
+    ASSERT_TRUE(ReadTextFile(data.path / "Slot2.sav.bak", kept, error));
+    EXPECT_EQ(kept, first);
+
+    ASSERT_TRUE(m.DeleteSlot(2));
+    EXPECT_FALSE(std::filesystem::exists(data.path / "Slot2.sav.bak"));
+    EXPECT_FALSE(VelmoSaveManager::InitNewInstance().SaveDataExist(2)); // nothing brings it back
 }
 
 TEST_F(SaveManager, SavingWritesAtomicallyAndMemoryFollowsTheDisk) {
