@@ -1,5 +1,5 @@
 // The data folder belongs to one running game: a second copy on it says so and stops, a killed game leaves
-// it free, and the temp files of interrupted saves go at the next start.
+// it free, and the temp files of interrupted saves go at the next start. `--check-saves` reads it all.
 #include "support/AppRun.h"
 #include "support/TestEngine.h"
 
@@ -85,4 +85,30 @@ TEST(AppDataFolder, TempFilesOfInterruptedSavesGoAtTheNextStart) {
     EXPECT_FALSE(fs::exists(data / "Slot3.sav.tmp"));
     EXPECT_TRUE(fs::exists(data / "notes.txt")); // not a name of ours
     EXPECT_NE(Read(log).find("Removed 2 temp file(s) left by an interrupted save"), std::string::npos);
+}
+
+TEST(AppDataFolder, CheckSavesReadsEveryFileWithTheGamesReadersAndChangesNone) {
+    TempDir dir("data-folder");
+    const fs::path data = dir.path / "data";
+    fs::create_directories(data);
+    // Files a town walk of an earlier build wrote: they must read as they are.
+    for (const char* name : {"MainData.sav", "Slot0.sav"}) {
+        fs::copy_file(velmo::test::FixtureDir("saves") / name, data / name);
+        fs::copy_file(velmo::test::FixtureDir("saves") / name, data / (std::string(name) + ".bak"));
+    }
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(RunCli({"--check-saves", "--data", data.string()}), EXIT_OK);
+    std::string said = ::testing::internal::GetCapturedStdout();
+    for (const char* line :
+         {"MainData.sav: good", "MainData.sav.bak: good", "Slot0.sav: good", "Slot0.sav.bak: good"})
+        EXPECT_NE(said.find(line), std::string::npos) << said;
+
+    const std::string slot = Read(data / "Slot0.sav");
+    std::ofstream(data / "Slot3.sav") << slot.substr(0, slot.size() / 2);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(RunCli({"--check-saves", "--data", data.string()}), EXIT_SAVES_DAMAGED);
+    said = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(said.find("Slot3.sav: does not read"), std::string::npos) << said;
+    EXPECT_TRUE(fs::exists(data / "Slot3.sav")) << "a check moves nothing";
+    EXPECT_FALSE(fs::exists(data / "Slot3.sav.damaged"));
 }
