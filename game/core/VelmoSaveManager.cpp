@@ -235,10 +235,11 @@ void VelmoSaveManager::LoadInternalSlot(int index) {
         Log::Warning("{} counts as empty: no good copy is left", label);
 }
 
-bool VelmoSaveManager::WriteSaveFile(const fs::path& file, std::string_view bytes, bool& leftAlone,
+bool VelmoSaveManager::WriteSaveFile(const fs::path& file, std::string_view bytes, bool leftAlone,
                                      std::string& error) {
     if (leftAlone) {
-        error = "'" + Name(file) + "' could not be read at start-up and is left as it is";
+        error =
+            "'" + Name(file) + "' is left as it was found at start-up (it could not be read or moved aside)";
         return false;
     }
     return AtomicFile::Write(file, bytes, error, true);
@@ -294,12 +295,13 @@ bool VelmoSaveManager::SaveSlotToDisk(int index) {
 bool VelmoSaveManager::DeleteSlot(int index) {
     if (!ValidIndex(index)) return false;
     std::string error;
-    // The backup goes first: a slot left without its file would come back from it at the next start.
     if (slotFileLeftAlone_[index]) {
-        Log::Error("Could not delete slot {}: '{}' could not be read at start-up and is left as it is", index,
-                   Name(SlotPath(index)));
+        Log::Error("Could not delete slot {}: '{}' is left as it was found at start-up (it could not be read "
+                   "or moved aside)",
+                   index, Name(SlotPath(index)));
         return false;
     }
+    // The backup goes first: a slot left without its file would come back from it at the next start.
     if (!AtomicFile::Remove(AtomicFile::BackupPath(SlotPath(index)), error) ||
         !AtomicFile::Remove(SlotPath(index), error)) {
         Log::Error("Could not delete slot {}: {}", index, error);

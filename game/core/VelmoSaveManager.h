@@ -75,7 +75,7 @@ public:
 private:
     static bool ValidIndex(int index) { return index >= 0 && index < MAX_SAVE_SLOT; }
     static bool ParseSlotFile(const std::string& text, int index, MirelSaveData& out, std::string& error);
-    bool WriteSaveFile(const std::filesystem::path& file, std::string_view bytes, bool& leftAlone,
+    bool WriteSaveFile(const std::filesystem::path& file, std::string_view bytes, bool leftAlone,
                        std::string& error);
     // Files that could not be read at creation: kept as they are for the whole run.
     bool mainFileLeftAlone_ = false;
