@@ -7,6 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/formats/AtomicFile.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformPaths.h"
 #include "engine/platform/SdlStartup.h"
@@ -14,6 +16,7 @@
 #include "engine/render/FrameBuffer.h"
 #include "game/GameSetup.h"
 #include "game/GameTypes.h"
+#include "game/core/VelmoSaveManager.h"
 
 #include <CLI/CLI.hpp>
 
@@ -79,6 +82,21 @@ void PrintNoDisplay(const std::string& why) {
                  why.c_str());
 }
 
+// Every save file read by the game's own readers; nothing is changed, so it may run beside a game.
+int CheckSaves(const fs::path& content, const fs::path& data) {
+    EngineConfig config;
+    config.contentDir = content;
+    config.dataDir = data;
+    config.appVersion = VELMO_VERSION;
+    Engine engine(config);
+    std::vector<std::string> report;
+    const bool good = VelmoSaveManager::CheckSaveFiles(data, report);
+    for (const std::string& line : report)
+        std::printf("%s\n", line.c_str());
+    if (report.empty()) std::printf("no save files in '%s'\n", data.string().c_str());
+    return good ? EXIT_OK : EXIT_SAVES_DAMAGED;
+}
+
 } // namespace
 
 int RunApp(const AppOptions& o) {
@@ -90,7 +108,7 @@ int RunApp(const AppOptions& o) {
         ~LogFileCloser() { Log::CloseFile(); }
     } closeLog;
 
-    if (o.headless && o.frames < 0) {
+    if (o.headless && o.frames < 0 && !o.checkSaves) {
         std::fprintf(stderr, "velmo: --headless needs --frames N\n");
         return EXIT_USAGE;
     }
@@ -107,6 +125,9 @@ int RunApp(const AppOptions& o) {
         std::fprintf(stderr, "velmo: %s\n", error.c_str());
         return EXIT_CONTENT;
     }
+
+    if (o.checkSaves)
+        return CheckSaves(content, o.dataDir.empty() ? PlatformPaths::DefaultDataDir() : o.dataDir);
 
     SdlStartup sdl;
     if (o.headless) {
@@ -133,6 +154,22 @@ int RunApp(const AppOptions& o) {
         std::fprintf(stderr, "velmo: cannot create the data folder '%s': %s\n",
                      config.dataDir.string().c_str(), ec.message().c_str());
         return EXIT_USAGE;
+    }
+    // Held to the end of the run, after the engine and its last save are gone.
+    DataFolderLock lock;
+    switch (lock.Acquire(config.dataDir, error)) {
+    case DataFolderLock::Result::Held:
+        // No other copy writes here now, so temp files of our names are left over from an interrupted write.
+        if (int stale = AtomicFile::RemoveStaleTemps(config.dataDir))
+            Log::Info("Removed {} temp file(s) left by an interrupted save", stale);
+        break;
+    case DataFolderLock::Result::InUse:
+        std::fprintf(stderr, "velmo: %s; only one copy may run on a data folder (or give another --data)\n",
+                     error.c_str());
+        return EXIT_DATA_IN_USE;
+    case DataFolderLock::Result::Failed:
+        Log::Warning("Data folder not locked ({}); saving may fail too", error);
+        break;
     }
     fs::create_directories(config.cacheDir, ec);
 
@@ -212,6 +249,8 @@ int RunVelmo(int argc, char** argv) {
     cli.add_option("--screenshot", shots, "FRAME:PNG, the frame as shown after FRAME (repeatable)");
     cli.add_option("--log", log, "Copy the engine log to this file");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random numbers");
+    cli.add_flag("--check-saves", o.checkSaves,
+                 "Read every save file in the data folder, print one line each and exit (0: all read)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

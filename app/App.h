@@ -20,10 +20,11 @@ struct AppOptions {
     std::vector<std::pair<int64_t, std::filesystem::path>> screenshots;
     std::filesystem::path logFile;
     std::optional<uint64_t> seed;
+    bool checkSaves = false; // read every save file in the data folder, report, and exit
 };
 
 // Exit codes of velmo.
-enum AppExit { EXIT_OK = 0, EXIT_USAGE = 1, EXIT_CONTENT = 2 };
+enum AppExit { EXIT_OK = 0, EXIT_USAGE = 1, EXIT_CONTENT = 2, EXIT_DATA_IN_USE = 3, EXIT_SAVES_DAMAGED = 4 };
 
 // The whole program: parse the command line and run. Tests call these in-process.
 int RunVelmo(int argc, char** argv);

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace velmo {
 
@@ -27,9 +29,57 @@ fs::path AtomicFile::BackupPath(const fs::path& path) {
     return fs::path(path.string() + ".bak");
 }
 
+fs::path AtomicFile::TempPath(const fs::path& path) {
+    return fs::path(path.string() + ".tmp");
+}
+
+AtomicFile::ReadStatus AtomicFile::Read(const fs::path& path, std::string& out, uintmax_t maxBytes,
+                                        std::string& error) {
+    out.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int e = errno;
+        error = std::strerror(e);
+        if (e == ENOENT) return ReadStatus::Missing;
+        return e == EACCES || e == EPERM ? ReadStatus::Denied : ReadStatus::Damaged;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error = Errno("cannot stat");
+        return ReadStatus::Damaged;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file";
+        return ReadStatus::Damaged;
+    }
+    if (static_cast<uintmax_t>(st.st_size) > maxBytes) {
+        error = "too large (" + std::to_string(st.st_size) + " bytes)";
+        return ReadStatus::Damaged;
+    }
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    while (got < out.size()) {
+        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int e = errno;
+            error = std::string("cannot read: ") + std::strerror(e);
+            return e == EACCES || e == EPERM ? ReadStatus::Denied : ReadStatus::Damaged;
+        }
+        if (n == 0) break; // shrank while we read: what is there is what we judge
+        got += static_cast<size_t>(n);
+    }
+    out.resize(got);
+    return ReadStatus::Ok;
+}
+
 bool AtomicFile::Write(const fs::path& path, std::string_view bytes, std::string& error, bool keepBackup) {
     const fs::path folder = path.parent_path();
-    const fs::path temp = fs::path(path.string() + ".tmp");
+    const fs::path temp = TempPath(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = Errno("cannot create '" + temp.string() + "'");
@@ -94,6 +144,19 @@ bool AtomicFile::Remove(const fs::path& path, std::string& error) {
     }
     SyncFolder(path.parent_path());
     return true;
+}
+
+int AtomicFile::RemoveStaleTemps(const fs::path& folder) {
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec))
+        if (it->path().extension() == ".tmp" && it->is_regular_file(ec)) stale.push_back(it->path());
+    int removed = 0;
+    for (const fs::path& p : stale)
+        if (::unlink(p.c_str()) == 0) ++removed;
+    if (removed > 0) SyncFolder(folder);
+    return removed;
 }
 
 } // namespace velmo

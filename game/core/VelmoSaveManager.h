@@ -6,12 +6,17 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace velmo {
 
 // Owns the main file ("MainData.sav") and the ten slot files ("Slot0.sav" ... "Slot9.sav", slot 0 the
 // autosave) in the persistent-data folder. Everything is read once at creation; later reads come from memory
-// and every write goes to disk atomically. Memory changes only when the disk write or delete succeeded.
+// and every write goes to disk atomically, keeping the last good copy as "<name>.bak". A damaged file is
+// kept aside as "<name>.damaged" and a damaged or missing one comes back from its backup. A file that may
+// not be read is left as it is and never overwritten. Memory changes only when the disk write or delete
+// succeeded.
 class VelmoSaveManager {
 public:
     static constexpr int MAX_SAVE_SLOT = 10;
@@ -60,10 +65,21 @@ public:
     // Parses slot JSON and checks all three text levels; false with `error` when any does not hold.
     static bool ParseSlot(const std::string& text, MirelSaveData& out, std::string& error);
     static std::string SlotJson(MirelSaveData& record);
+    // The main file's bytes as main data; false with `error` when they are not a whole main file.
+    static bool ParseMain(const std::string& bytes, VelmoSaveData& out, std::string& error,
+                          std::vector<std::string>* warnings = nullptr);
+    // Reads every save file in `folder` (the main file, the slots and their backups) and changes none;
+    // one line per file present. False when any of them does not read.
+    static bool CheckSaveFiles(const std::filesystem::path& folder, std::vector<std::string>& report);
 
 private:
     static bool ValidIndex(int index) { return index >= 0 && index < MAX_SAVE_SLOT; }
-    bool ReadMainFile(const std::filesystem::path& file, VelmoSaveData& out, std::string& error);
+    static bool ParseSlotFile(const std::string& text, int index, MirelSaveData& out, std::string& error);
+    bool WriteSaveFile(const std::filesystem::path& file, std::string_view bytes, bool leftAlone,
+                       std::string& error);
+    // Files that could not be read at creation: kept as they are for the whole run.
+    bool mainFileLeftAlone_ = false;
+    std::array<bool, MAX_SAVE_SLOT> slotFileLeftAlone_{};
 };
 
 } // namespace velmo

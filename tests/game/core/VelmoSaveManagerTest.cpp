@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 // Inside the project namespace, so the fixture's name hides the flowchart runtime's SaveManager.
 namespace velmo::test {
@@ -48,6 +52,27 @@ struct SaveManager : ::testing::Test {
     }
     void WriteFile(const std::string& name, const std::string& bytes) {
         std::ofstream(data.path / name, std::ios::binary) << bytes;
+    }
+};
+
+// Root reads a file of mode 000 all the same: for as long as this lives, this thread loses the two
+// capabilities that let it, so file modes apply to it as to anyone. Not held: the case cannot be shown.
+struct FileModesApply {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2] = {};
+    bool held = false;
+    FileModesApply() {
+        if (::geteuid() != 0) {
+            held = true;
+            return;
+        }
+        if (::syscall(SYS_capget, &header, saved) != 0) return;
+        __user_cap_data_struct fewer[2] = {saved[0], saved[1]};
+        fewer[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        held = ::syscall(SYS_capset, &header, fewer) == 0;
+    }
+    ~FileModesApply() {
+        if (::geteuid() == 0 && held) ::syscall(SYS_capset, &header, saved);
     }
 };
 } // namespace
@@ -90,7 +115,8 @@ TEST_F(SaveManager, DamagedMainFilesAreKeptAsideAndTheBackupIsTried) {
         auto& m = VelmoSaveManager::InitNewInstance();
         EXPECT_EQ(m.mainData.activeLanguage, c.withBackup ? std::optional<std::string>("ja") : std::nullopt)
             << c.name;
-        EXPECT_FALSE(std::filesystem::exists(data.path / "MainData.sav")) << c.name;
+        // A good backup is put back in place; without one the file stays missing until the next write.
+        EXPECT_EQ(std::filesystem::exists(data.path / "MainData.sav"), c.withBackup) << c.name;
         std::string aside, error;
         ASSERT_TRUE(ReadTextFile(data.path / "MainData.sav.damaged", aside, error)) << c.name;
         EXPECT_EQ(aside, c.bytes) << c.name;
@@ -98,6 +124,50 @@ TEST_F(SaveManager, DamagedMainFilesAreKeptAsideAndTheBackupIsTried) {
         EXPECT_TRUE(m.SaveMainData());
         EXPECT_TRUE(std::filesystem::exists(data.path / "MainData.sav.damaged")) << c.name;
     }
+}
+
+TEST_F(SaveManager, AFileThatMayNotBeReadIsReportedAndLeftAsItIs) {
+    auto good = MainBytes("ja");
+    const std::string goodText(good.begin(), good.end());
+    WriteFile("MainData.sav", goodText);
+    auto backup = MainBytes("en");
+    WriteFile("MainData.sav.bak", std::string(backup.begin(), backup.end()));
+    ::chmod((data.path / "MainData.sav").c_str(), 0);
+    {
+        FileModesApply modes;
+        std::string bytes, error;
+        if (!modes.held || AtomicFile::Read(data.path / "MainData.sav", bytes, 1 << 20, error) !=
+                               AtomicFile::ReadStatus::Denied)
+            GTEST_SKIP() << "running as root and file modes cannot be made to apply (no capability control)";
+        auto& m = VelmoSaveManager::InitNewInstance();
+        EXPECT_TRUE(
+            LogCapture::Contains("The main save file cannot be read ('MainData.sav': Permission denied)"));
+        EXPECT_EQ(m.mainData.activeLanguage, std::optional<std::string>("en")); // its backup reads
+        EXPECT_FALSE(m.SaveMainData()); // never written over while it may still hold the player's settings
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.path / "MainData.sav.damaged"));
+    std::string text, error;
+    ::chmod((data.path / "MainData.sav").c_str(), 0644);
+    ASSERT_TRUE(ReadTextFile(data.path / "MainData.sav", text, error));
+    EXPECT_EQ(text, goodText);
+}
+
+TEST_F(SaveManager, EveryWriteKeepsThePreviousGoodSlotAndADeletedSlotStaysDeleted) {
+    auto& m = VelmoSaveManager::InitNewInstance();
+    GiveSavePoint("Street");
+    ASSERT_TRUE(m.SaveSlot(2));
+    EXPECT_FALSE(std::filesystem::exists(data.path / "Slot2.sav.bak")); // nothing before it
+    std::string first, error;
+    ReadTextFile(data.path / "Slot2.sav", first, error);
+    GiveSavePoint("Lane");
+    ASSERT_TRUE(m.SaveSlot(2));
+    std::string kept;
+    ASSERT_TRUE(ReadTextFile(data.path / "Slot2.sav.bak", kept, error));
+    EXPECT_EQ(kept, first);
+
+    ASSERT_TRUE(m.DeleteSlot(2));
+    EXPECT_FALSE(std::filesystem::exists(data.path / "Slot2.sav.bak"));
+    EXPECT_FALSE(VelmoSaveManager::InitNewInstance().SaveDataExist(2)); // nothing brings it back
 }
 
 TEST_F(SaveManager, SavingWritesAtomicallyAndMemoryFollowsTheDisk) {
@@ -142,9 +212,11 @@ TEST_F(SaveManager, BadSlotsCountAsEmptyWithoutSpoilingTheOthers) {
     EXPECT_TRUE(again.SaveDataExist(2));
     for (int i : {5, 6, 7})
         EXPECT_FALSE(again.SaveDataExist(i)) << i;
-    EXPECT_TRUE(LogCapture::Contains("Slot 6 holds the record 'save_data1'"));
+    EXPECT_TRUE(LogCapture::Contains("Slot 6 is damaged (it holds the record 'save_data1')"));
     EXPECT_EQ(again.GetMirelSaveDataWithKey("save_data2"), again.GetMirelSaveDataFromSlot(2));
-    EXPECT_TRUE(std::filesystem::exists(data.path / "Slot5.sav")); // left on disk until saved or deleted
+    // Kept aside, so the next save of the slot replaces nothing that may still be recovered.
+    EXPECT_FALSE(std::filesystem::exists(data.path / "Slot5.sav"));
+    EXPECT_TRUE(std::filesystem::exists(data.path / "Slot5.sav.damaged"));
 }
 
 } // namespace velmo::test
