@@ -70,8 +70,12 @@ bool SceneManager::SceneExists(const std::string& nameOrPath) const {
 }
 
 bool SceneManager::ReadScene(const std::string& path, nlohmann::json& out, std::string& error) const {
-    if (!ReadJsonFile(scenesDir_ / (path + ".json"), out, error)) return false;
     const std::string where = "file 'Scenes/" + path + ".json'";
+    std::string text;
+    if (!ReadTextFile(scenesDir_ / (path + ".json"), text, error) || !ParseJson(text, out, error)) {
+        error = where + ": " + error;
+        return false;
+    }
     if (!out.is_object()) {
         error = where + ": a scene must be a JSON object";
         return false;
