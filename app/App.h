@@ -22,7 +22,7 @@ struct AppOptions {
     std::optional<uint64_t> seed;
 };
 
-// Exit codes of velmo.
+// Exit codes of velmo; a run stopped by SIGTERM or SIGINT ends with 128 + the signal (StopSignals).
 enum AppExit { EXIT_OK = 0, EXIT_USAGE = 1, EXIT_CONTENT = 2 };
 
 // The whole program: parse the command line and run. Tests call these in-process.

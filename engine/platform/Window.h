@@ -16,6 +16,9 @@ public:
     // The frame's rectangle inside the window, in window pixels.
     SDL_Rect FrameRect() const;
     SDL_Window* Handle() const { return window_; }
+    // Reads the window's events itself, for when no game runs to read them (the error screen): true when
+    // the window was closed or Escape pressed.
+    bool CloseRequested();
 
 private:
     SDL_Window* window_ = nullptr;
