@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/formats/AtomicFile.h"
 #include "game/core/GameContext.h"
 #include "game/core/GlobalFlowchart.h"
@@ -133,6 +134,11 @@ bool VelmoSaveManager::ParseSlot(const std::string& text, MirelSaveData& out, st
     if (!record.saveHistory.savePoint.empty()) {
         SavePointData sp;
         if (!SavePointData::FromJsonText(record.saveHistory.savePoint, sp, error)) return false;
+        // Continuing would send the game to a scene that is not there.
+        if (Engine* engine = Engine::TryGet(); engine && !engine->Scenes().SceneExists(sp.sceneName)) {
+            error = "the save point names the scene '" + sp.sceneName + "', which the content does not have";
+            return false;
+        }
     }
     out = std::move(record);
     return true;

@@ -57,7 +57,8 @@ public:
 
     std::filesystem::path SlotPath(int index) const;
     static std::string SlotKey(int index) { return "save_data" + std::to_string(index); }
-    // Parses slot JSON and checks all three text levels; false with `error` when any does not hold.
+    // Parses slot JSON and checks all three text levels and that the saved scene is in the content (when an
+    // engine runs); false with `error` when any does not hold.
     static bool ParseSlot(const std::string& text, MirelSaveData& out, std::string& error);
     static std::string SlotJson(MirelSaveData& record);
 
