@@ -61,10 +61,11 @@ void VelmoSaveManager::DestroyInstance() {
     Current().reset();
 }
 
-void VelmoSaveManager::AutoSave() {
+bool VelmoSaveManager::AutoSave() {
     VelmoSaveManager& saves = Instance();
-    saves.SaveSlot(AUTO_SAVE_SLOT_INDEX);
-    saves.SaveMainData();
+    const bool slot = saves.SaveSlot(AUTO_SAVE_SLOT_INDEX);
+    const bool main = saves.SaveMainData();
+    return slot && main;
 }
 
 bool VelmoSaveManager::ReadSaveHistory(const std::string& key) {

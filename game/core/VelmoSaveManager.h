@@ -22,8 +22,9 @@ public:
     static VelmoSaveManager& InitNewInstance();
     static void DestroyInstance(); // tests and shutdown
 
-    // The autosave slot, then the main file: what every room change and save point writes.
-    static void AutoSave();
+    // The autosave slot, then the main file: what every room change and save point writes. False when
+    // either did not reach the disk (both are tried).
+    static bool AutoSave();
     // The runtime's save history replaced by the stored one with this key; false when no slot holds it.
     static bool ReadSaveHistory(const std::string& key);
 

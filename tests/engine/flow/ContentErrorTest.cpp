@@ -39,6 +39,8 @@ TEST(FlowContent, ErrorsNameTheFileFlowchartBlockAndItem) {
                   "'NoSuchBlock' is not in this flowchart"}},
         {WithCommands(R"({"type": "OrrinDialogMenu", "text": "Go"})"),
          {"field 'targetBlock': an option needs a block to start"}},
+        {WithCommands(R"({"type": "VelmoSavePoint", "savedVariable": "n"})"),
+         {"field 'savedVariable': variable 'n' is Integer, expected Boolean"}},
         {WithCommands(R"({"type": "StopBlock", "blockName": "NoSuchBlock"})"),
          {"stops block 'NoSuchBlock', which this flowchart does not have"}},
         {WithCommands(R"({"type": "SetVariable", "variable": "score", "value": 1})"),
