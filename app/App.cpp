@@ -12,7 +12,9 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformPaths.h"
 #include "engine/platform/SdlStartup.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/platform/Window.h"
+#include "engine/render/FatalErrorScreen.h"
 #include "engine/render/FrameBuffer.h"
 #include "game/GameSetup.h"
 #include "game/GameTypes.h"
@@ -129,6 +131,7 @@ int RunApp(const AppOptions& o) {
     if (o.checkSaves)
         return CheckSaves(content, o.dataDir.empty() ? PlatformPaths::DefaultDataDir() : o.dataDir);
 
+    StopSignals stopSignals;
     SdlStartup sdl;
     if (o.headless) {
         if (!sdl.StartHeadless(error)) {
@@ -207,24 +210,41 @@ int RunApp(const AppOptions& o) {
             return EXIT_CONTENT;
         }
 
+        std::string fatal;
         for (int64_t frame = 1; o.frames < 0 || frame <= o.frames; ++frame) {
             const float dt = pacer.BeginFrame();
-            engine.Step(dt);
-            const FrameBuffer& shown = FrameBuffer::Of(engine.Frame());
+            FrameBuffer& shown = FrameBuffer::Of(engine.Frame());
+            if (fatal.empty()) {
+                engine.Step(dt);
+                if (!engine.FatalError().empty()) {
+                    fatal = engine.FatalError();
+                    std::fprintf(stderr, "velmo: %s\n", fatal.c_str());
+                    // The game stops here; a window shows what went wrong until it is closed.
+                    FatalErrorScreen::Draw(shown, fatal, o.logFile.string());
+                }
+            } else if (window->CloseRequested()) {
+                break;
+            }
             if (window) window->Present(shown);
+            // Headless ends at once; the shots it would still have taken show the error screen, as a
+            // window would.
+            const bool last = !fatal.empty() && !window;
             for (auto& [f, path] : o.screenshots)
-                if (f == frame && !shown.SavePng(path, error)) {
+                if ((f == frame || (last && f > frame)) && !shown.SavePng(path, error)) {
                     std::fprintf(stderr, "velmo: cannot write screenshot '%s': %s\n", path.string().c_str(),
                                  error.c_str());
                     exitCode = EXIT_USAGE;
                 }
-            if (!engine.FatalError().empty()) {
-                std::fprintf(stderr, "velmo: %s\n", engine.FatalError().c_str());
-                return EXIT_CONTENT;
+            if (last) break;
+            if (const int signal = StopSignals::Received()) {
+                Log::Info("Stopped by signal {}", signal);
+                exitCode = StopSignals::ExitCode(signal);
+                break;
             }
-            if (engine.QuitRequested()) break;
+            if (fatal.empty() && engine.QuitRequested()) break;
             pacer.EndFrame();
         }
+        if (!fatal.empty()) exitCode = EXIT_CONTENT;
     }
     return exitCode;
 }

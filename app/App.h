@@ -23,7 +23,7 @@ struct AppOptions {
     bool checkSaves = false; // read every save file in the data folder, report, and exit
 };
 
-// Exit codes of velmo.
+// Exit codes of velmo; a run stopped by SIGTERM or SIGINT ends with 128 + the signal (StopSignals).
 enum AppExit { EXIT_OK = 0, EXIT_USAGE = 1, EXIT_CONTENT = 2, EXIT_DATA_IN_USE = 3, EXIT_SAVES_DAMAGED = 4 };
 
 // The whole program: parse the command line and run. Tests call these in-process.

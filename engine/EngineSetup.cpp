@@ -26,6 +26,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PixelPerfectCamera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenNotice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
@@ -62,7 +63,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
 }
 
 // Modules run each phase in this order (phases: Engine.h): events, then input; physics; the flowchart
-// runtime's pending save actions, tweens and animators after routines; the frame; audio at the end.
+// runtime's pending save actions, tweens and animators after routines; the frame, then any notice over it;
+// audio at the end.
 void AddEngineModules(Engine& engine, EngineSetupOptions options) {
     const EngineConfig& config = engine.Config();
     engine.SetFrame(std::make_unique<FrameBuffer>(config.referenceWidth, config.referenceHeight));
@@ -77,6 +79,7 @@ void AddEngineModules(Engine& engine, EngineSetupOptions options) {
     engine.AddModule(std::make_unique<AnimatorSystem>());
     engine.AddModule(std::make_unique<UiSystem>(engine.GetResources(), platform));
     engine.AddModule(std::make_unique<Renderer>(engine.GetResources()));
+    engine.AddModule(std::make_unique<ScreenNotice>());
 }
 
 } // namespace velmo

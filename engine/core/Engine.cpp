@@ -61,7 +61,9 @@ EngineModule* Engine::AddModule(std::unique_ptr<EngineModule> module) {
 
 void Engine::ReportFatal(const std::string& message) {
     Log::Error("{}", message);
-    if (fatal_.empty()) fatal_ = message;
+    // The first error stays; a later one that holds it says where it came from (the scene field that
+    // named a broken resource) and replaces it.
+    if (fatal_.empty() || message.find(fatal_) != std::string::npos) fatal_ = message;
 }
 
 void Engine::AddLive(Component* c) {

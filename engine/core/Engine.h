@@ -85,7 +85,9 @@ public:
 
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
-    // Content broken beyond what the game can run on; the application ends with this message.
+    // Content broken beyond what the game can run on (logged as an error); the application ends with the
+    // first such message. A scene that cannot be loaded while the game runs, and a resource file that is
+    // there but cannot be read, report themselves here.
     void ReportFatal(const std::string& message);
     const std::string& FatalError() const { return fatal_; }
 

@@ -27,7 +27,36 @@ bool ReadTextFile(const std::filesystem::path& file, std::string& out, std::stri
     return true;
 }
 
+bool CheckJsonDepth(std::string_view text, std::string& error) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MAX_JSON_DEPTH) {
+                error = "nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels (at byte " +
+                        std::to_string(i) + ")";
+                return false;
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
 bool ParseJson(const std::string& text, nlohmann::json& out, std::string& error) {
+    if (!CheckJsonDepth(text, error)) {
+        out = nlohmann::json();
+        return false;
+    }
     // Exceptions off: a damaged file becomes a message, never an abort.
     out = nlohmann::json::parse(text, nullptr, false);
     if (out.is_discarded()) {

@@ -1,6 +1,7 @@
 #include "engine/core/Resources.h"
 
 #include "engine/core/ContentError.h"
+#include "engine/core/Engine.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
@@ -109,7 +110,16 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view pathView, std::stri
         for (auto& [e, loader] : loaders_)
             if (e == ext && loader) asset = loader(file, error);
     }
-    if (!asset) return fail("Resource '" + path + "': " + (error.empty() ? "could not be loaded" : error));
+    if (!asset) {
+        // The file is there but broken: content the game cannot run on.
+        std::string msg = "Resource '" + path + "': " + (error.empty() ? "could not be loaded" : error);
+        if (Engine* engine = Engine::TryGet(); engine && &engine->GetResources() == this) {
+            engine->ReportFatal(msg);
+            if (errorOut) *errorOut = std::move(msg);
+            return nullptr;
+        }
+        return fail(std::move(msg));
+    }
     asset->path_ = path;
     asset->name_ = fs::path(path).filename().string();
     if (!asset->typeInfo_) {

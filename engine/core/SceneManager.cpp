@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/Engine.h"
 #include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -70,8 +71,12 @@ bool SceneManager::SceneExists(const std::string& nameOrPath) const {
 }
 
 bool SceneManager::ReadScene(const std::string& path, nlohmann::json& out, std::string& error) const {
-    if (!ReadJsonFile(scenesDir_ / (path + ".json"), out, error)) return false;
     const std::string where = "file 'Scenes/" + path + ".json'";
+    std::string text;
+    if (!ReadTextFile(scenesDir_ / (path + ".json"), text, error) || !ParseJson(text, out, error)) {
+        error = where + ": " + error;
+        return false;
+    }
     if (!out.is_object()) {
         error = where + ": a scene must be a JSON object";
         return false;
@@ -187,7 +192,13 @@ std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(Scene* scene,
 }
 
 void SceneManager::Fail(Operation& op, const std::string& error) {
-    Log::Error("{}", error);
+    // A running game asks for a scene only when it needs it to go on: one that cannot be loaded leaves the
+    // game with nothing to show, so the content is broken beyond running on.
+    Engine* engine = Engine::TryGet();
+    if (!op.unload && engine)
+        engine->ReportFatal(error);
+    else
+        Log::Error("{}", error);
     op.state->isDone = true;
     op.state->failed = true;
     op.state->error = error;

@@ -76,6 +76,9 @@ SdlStartup::~SdlStartup() {
 }
 
 bool SdlStartup::StartHeadless(std::string& error) {
+    // SIGINT and SIGTERM are the program's (StopSignals): SDL would turn them into a quit event that a
+    // headless run never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Explicit drivers: never touch a display or a sound card.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -94,6 +97,7 @@ bool SdlStartup::StartHeadless(std::string& error) {
 bool SdlStartup::StartWindowed(std::string& error) {
     if (!HasDisplay(error)) return false;
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         error = SDL_GetError();
         return false;

@@ -12,6 +12,14 @@ Window::~Window() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+bool Window::CloseRequested() {
+    bool close = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (e.type == SDL_QUIT || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE)) close = true;
+    return close;
+}
+
 bool Window::Open(const std::string& title, int referenceWidth, int referenceHeight, std::string& error) {
     refW_ = referenceWidth;
     refH_ = referenceHeight;

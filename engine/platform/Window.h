@@ -20,6 +20,9 @@ public:
     void SetVSync(bool on);
     // The refresh rate of the display the window is on, in Hz; 0 when unknown.
     int RefreshRate() const;
+    // Reads the window's events itself, for when no game runs to read them (the error screen): true when
+    // the window was closed or Escape pressed.
+    bool CloseRequested();
 
 private:
     SDL_Window* window_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/flow/FlowRuntime.h"
 #include "game/core/DisplayTiming.h"
 #include "game/core/GameContext.h"
@@ -25,6 +26,9 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* CALLER = "'Initializer'";
+// The start-up goes on beside the online text update and waits for it only before leaving, at most this
+// long after it began (real time); texts that arrive later are applied where they show.
+constexpr double ONLINE_TEXT_WAIT_SECONDS = 3;
 
 bool OnlineTextUpdateRunning() {
     LocalizationService* l = FindService<LocalizationService>();
@@ -82,8 +86,7 @@ Routine Initializer::Init() {
     co_await NextFrame();
 
     if (localization) localization->StartOnlineUpdate();
-    while (OnlineTextUpdateRunning())
-        co_await NextFrame();
+    onlineTextsAsked_ = Time::unscaledTime;
     auto& saves = VelmoSaveManager::Instance();
     const bool firstStart = !saves.mainData.activeLanguage || saves.mainData.activeLanguage->empty();
     if (localization) localization->SetActiveLanguage(saves.mainData.activeLanguage.value_or(""));
@@ -126,8 +129,10 @@ void Initializer::GoToNextScreen() {
 }
 
 Routine Initializer::MoveAfterTexts(std::string scene) {
-    while (OnlineTextUpdateRunning())
+    while (OnlineTextUpdateRunning() && Time::unscaledTime - onlineTextsAsked_ < ONLINE_TEXT_WAIT_SECONDS)
         co_await NextFrame();
+    if (OnlineTextUpdateRunning())
+        Log::Info("Online texts are still downloading; the start-up goes on and they apply when they arrive");
     SceneLoadSetting s;
     s.sceneName = scene;
     s.fadeType = SceneLoadFadeType::Fade;

@@ -42,6 +42,8 @@ private:
     Routine Init();
     Routine Loading();
     Routine MoveAfterTexts(std::string scene);
+
+    double onlineTextsAsked_ = 0; // unscaled time the online text update was started
 };
 
 } // namespace velmo

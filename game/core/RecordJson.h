@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/JsonFile.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
 
@@ -44,6 +45,7 @@ public:
         return error.empty();
     }
     template <class T> static bool Parse(const std::string& text, T& record, std::string& error) {
+        if (!CheckJsonDepth(text, error)) return false;
         Json j = Json::parse(text, nullptr, false);
         if (j.is_discarded()) {
             error = "not valid JSON";

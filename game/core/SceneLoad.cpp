@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
+#include "engine/render/ScreenNotice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/ChapterObjectContainer.h"
@@ -229,7 +230,8 @@ void SceneLoad::RecordRoom(bool autoSave) {
         }
     }
     RuntimeSaves::AddSavePoint(room->name, RuntimeSaves::ChapterText());
-    if (autoSave) VelmoSaveManager::AutoSave();
+    if (autoSave && !VelmoSaveManager::AutoSave())
+        if (ScreenNotice* notice = ScreenNotice::Current()) notice->Show(AUTOSAVE_FAILED);
 }
 
 Routine SceneLoad::LoadAsync(SceneLoadSetting setting, bool autoSave) {

@@ -35,6 +35,8 @@ public:
     static constexpr float RIFT_UNCOVER_TIME = 1;
     static constexpr float LOADING_ANIM_FADE = 0.1f;
     static constexpr const char* RIFT_STATE = "DimensionalRift";
+    // Shown for a few seconds when the autosave of a room change did not reach the disk.
+    static constexpr const char* AUTOSAVE_FAILED = "The game could not be saved.";
 
     Ref<OverlayImage> fader;
     Ref<OverlayImage> border;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/formats/AtomicFile.h"
 #include "game/core/GameContext.h"
 #include "game/core/GlobalFlowchart.h"
@@ -123,10 +124,11 @@ void VelmoSaveManager::DestroyInstance() {
     Current().reset();
 }
 
-void VelmoSaveManager::AutoSave() {
+bool VelmoSaveManager::AutoSave() {
     VelmoSaveManager& saves = Instance();
-    saves.SaveSlot(AUTO_SAVE_SLOT_INDEX);
-    saves.SaveMainData();
+    const bool slot = saves.SaveSlot(AUTO_SAVE_SLOT_INDEX);
+    const bool main = saves.SaveMainData();
+    return slot && main;
 }
 
 bool VelmoSaveManager::ReadSaveHistory(const std::string& key) {
@@ -198,6 +200,11 @@ bool VelmoSaveManager::ParseSlot(const std::string& text, MirelSaveData& out, st
     if (!record.saveHistory.savePoint.empty()) {
         SavePointData sp;
         if (!SavePointData::FromJsonText(record.saveHistory.savePoint, sp, error)) return false;
+        // Continuing would send the game to a scene that is not there.
+        if (Engine* engine = Engine::TryGet(); engine && !engine->Scenes().SceneExists(sp.sceneName)) {
+            error = "the save point names the scene '" + sp.sceneName + "', which the content does not have";
+            return false;
+        }
     }
     out = std::move(record);
     return true;

@@ -27,8 +27,9 @@ public:
     static VelmoSaveManager& InitNewInstance();
     static void DestroyInstance(); // tests and shutdown
 
-    // The autosave slot, then the main file: what every room change and save point writes.
-    static void AutoSave();
+    // The autosave slot, then the main file: what every room change and save point writes. False when
+    // either did not reach the disk (both are tried).
+    static bool AutoSave();
     // The runtime's save history replaced by the stored one with this key; false when no slot holds it.
     static bool ReadSaveHistory(const std::string& key);
 
@@ -62,7 +63,8 @@ public:
 
     std::filesystem::path SlotPath(int index) const;
     static std::string SlotKey(int index) { return "save_data" + std::to_string(index); }
-    // Parses slot JSON and checks all three text levels; false with `error` when any does not hold.
+    // Parses slot JSON and checks all three text levels and that the saved scene is in the content (when an
+    // engine runs); false with `error` when any does not hold.
     static bool ParseSlot(const std::string& text, MirelSaveData& out, std::string& error);
     static std::string SlotJson(MirelSaveData& record);
     // The main file's bytes as main data; false with `error` when they are not a whole main file.

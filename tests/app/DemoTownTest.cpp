@@ -4,6 +4,7 @@
 // in the lane.
 #include "support/AppRun.h"
 #include "support/TestEngine.h"
+#include "support/UnwritableFolder.h"
 
 #include "app/App.h"
 #include "engine/core/JsonFile.h"
@@ -230,6 +231,8 @@ TEST_F(AppDemoTownContent, TheTownsLinesFollowTheLanguage) {
         {"Shed", "ShedStory", "SAY.ShedStory.15.", "Only dust", "のこっているのは"},
         {"House", "HouseStory", "SAY.HouseStory.8.", "Welcome in!", "いらっしゃい"},
         {"House", "HouseStory", "SAY.HouseStory.14.", "Saved.", "セーブしました"},
+        {"House", "HouseStory", "SAY.HouseStory.18.", "The game could not be saved.",
+         "セーブできませんでした"},
     };
     for (const char* language : {"Japanese", "English"}) {
         LocalizationManager::SetActiveLanguage(language);
@@ -257,4 +260,15 @@ TEST_F(AppDemoTownContent, TheDiaryInTheHouseWritesTheAutosave) {
     std::string key, scene, description;
     ASSERT_TRUE(SaveHistoryBase::ReadBaseSavePoint(slot->saveHistory.savePoint, key, scene, description));
     EXPECT_EQ(key, "House");
+}
+
+TEST_F(AppDemoTownContent, TheDiarySaysSoWhenTheGameCouldNotBeSaved) {
+    ASSERT_NE(Load("House"), nullptr);
+    VelmoSaveManager::Instance().DeleteSlot(0);
+    velmo::test::UnwritableFolder locked(te.engine().Config().dataDir);
+    LogCapture::Clear();
+    Send("WriteDiary");
+    EXPECT_TRUE(LogCapture::Contains("The diary could not save the game"));
+    EXPECT_FALSE(LogCapture::Contains("Saved at the diary"));
+    EXPECT_EQ(VelmoSaveManager::Instance().GetMirelSaveDataFromSlot(0), nullptr);
 }

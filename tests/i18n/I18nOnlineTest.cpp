@@ -1,6 +1,7 @@
 #include "i18n/I18nTestSupport.h"
 #include "i18n/LoopbackServer.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/i18n/CsvReader.h"
@@ -168,6 +169,38 @@ TEST(I18nOnline, EngineShutdownDuringADownloadDoesNotHang) {
     rig->te.Step();
     rig.reset(); // cancels the transfer and joins the worker
     SUCCEED();
+}
+
+TEST(I18nOnline, AServerThatNeverAnswersDoesNotHoldUpTheStartUp) {
+    LoopbackServer server(
+        [](const std::string&) {
+            return LoopbackServer::Reply{200, "", true, 60000ms};
+        },
+        60000ms);
+    TempDir dir("i18n-startup");
+    const auto content = dir.path / "content";
+    std::filesystem::copy(VELMO_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const auto texts = content / "Resources" / "QuorlLanguages.json";
+    std::string text, error;
+    ASSERT_TRUE(ReadTextFile(texts, text, error)) << error;
+    nlohmann::json source = nlohmann::json::parse(text);
+    source["onlineUrl"] = server.Url("/sheet.csv");
+    source["onlineTimeoutSeconds"] = 60;
+    std::filesystem::remove(texts);
+    std::ofstream(texts) << source.dump(2);
+
+    TestEngine te(content);
+    ASSERT_NE(te.Scenes().LoadScene("Boot"), nullptr);
+    // Frames pass without waiting here, so the download stays unanswered for the whole start-up.
+    int frames = 0;
+    while (!LogCapture::Contains("Arrived in 'Street'") && frames < 900) {
+        te.Step();
+        ++frames;
+    }
+    EXPECT_TRUE(LogCapture::Contains("Arrived in 'Street'")) << "the start-up waited for the download";
+    EXPECT_TRUE(LogCapture::Contains("Online texts: downloading"));
+    EXPECT_TRUE(LogCapture::Contains("the start-up goes on"));
+    EXPECT_EQ(server.Requests(), 1);
 }
 
 } // namespace

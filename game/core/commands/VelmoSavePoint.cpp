@@ -3,11 +3,21 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/flow/CommandLoadContext.h"
 #include "game/core/MapNodeCanvas.h"
 #include "game/core/RuntimeSaves.h"
 #include "game/core/VelmoSaveManager.h"
 
 namespace velmo {
+
+void VelmoSavePoint::OnLoaded(CommandLoadContext& ctx) {
+    if (!savedVariable) return;
+    if (savedVariable->Type() != VariableType::Boolean)
+        ctx.Fail("field 'savedVariable': variable '" + savedVariable->Key() + "' is " +
+                 EnumName(savedVariable->Type()) + ", expected Boolean");
+    if (savedVariable->isConstant)
+        ctx.Fail("field 'savedVariable': variable '" + savedVariable->Key() + "' is constant");
+}
 
 void VelmoSavePoint::OnEnter() {
     std::string key;
@@ -21,10 +31,13 @@ void VelmoSavePoint::OnEnter() {
     } else if (Scene* s = Engine::Get().Scenes().GetActiveScene()) {
         key = s->Name();
     }
+    bool saved = false;
     if (!key.empty()) {
         RuntimeSaves::AddSavePoint(key, key, RuntimeSaves::ChapterText());
-        if (autoSave) VelmoSaveManager::AutoSave();
+        saved = !autoSave || VelmoSaveManager::AutoSave();
     }
+    if (!saved) Log::Warning("{}: the game was not saved", Where());
+    if (savedVariable) savedVariable->SetBool(saved);
     Continue();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/flow/Block.h"
+#include "engine/flow/CommandLoadContext.h"
 #include "engine/flow/Flowchart.h"
 #include "game/dialogue/DialogPosition.h"
 #include "game/dialogue/OrrinDialogMenuBox.h"
@@ -19,6 +20,12 @@ std::string OrrinDialogMenu::GetSummary() const {
     if (targetBlock.empty()) return "Error: No target block selected";
     if (text.empty()) return "Error: No button text selected";
     return text + " : " + targetBlock;
+}
+
+void OrrinDialogMenu::OnLoaded(CommandLoadContext& ctx) {
+    if (targetBlock.empty()) ctx.Fail("field 'targetBlock': an option needs a block to start");
+    if (!ctx.flowchart.HasBlock(targetBlock))
+        ctx.Fail("field 'targetBlock': block '" + targetBlock + "' is not in this flowchart");
 }
 
 bool OrrinDialogMenu::IsHidden() const {

@@ -53,6 +53,9 @@ public:
     std::string GetSummary() const override;
     // Whether this option is left out of the choice.
     bool IsHidden() const;
+    // The target block must be one of this flowchart's: picking an option that starts nothing would leave
+    // the choice box stuck.
+    void OnLoaded(CommandLoadContext& ctx) override;
 
 protected:
     void OnEnter() override;

@@ -1,6 +1,7 @@
 #include "support/Probe.h"
 #include "support/TestEngine.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 
@@ -141,4 +142,34 @@ TEST(CoreContentErrors, AssetFieldsAreTypeAndRangeChecked) {
             EXPECT_NE(error.find(c.expected), std::string::npos) << "got: " << error;
         }
     }
+}
+
+TEST(CoreContentErrors, NestingPastTheLimitIsRefusedNamingTheLimitAndTheFile) {
+    // A scene of objects each the only child of the one before, `levels` deep.
+    auto chain = [](int levels) {
+        std::string open, close;
+        for (int i = 0; i < levels; ++i) {
+            open += R"({"name": "N", "children": [)";
+            close += "]}";
+        }
+        return R"({"format": 1, "objects": [)" + open + close + "]}";
+    };
+    const std::string limit = std::to_string(MAX_JSON_DEPTH);
+    Pack pack;
+    pack.Write("Scenes/Deep.json", chain(100000));
+    pack.Write("Scenes/Fits.json", chain(100));
+    pack.Write("Resources/Deep.json", std::string(100000, '[') + std::string(100000, ']'));
+    // Brackets inside strings are text, not nesting.
+    pack.Write("Resources/Quoted.json", R"({"text": ")" + std::string(1000, '[') + R"(\" {"})");
+    TestEngine te(pack.dir.path);
+    std::string error;
+    EXPECT_EQ(te.Scenes().LoadScene("Deep", LoadSceneMode::Single, &error), nullptr);
+    EXPECT_NE(error.find("file 'Scenes/Deep.json': nested deeper than " + limit + " levels"),
+              std::string::npos)
+        << error;
+    EXPECT_NE(te.Scenes().LoadScene("Fits"), nullptr) << "a deep but sane tree still loads";
+    error.clear();
+    EXPECT_EQ(te.engine().GetResources().LoadAsset("Deep", &error), nullptr);
+    EXPECT_NE(error.find("'Deep.json': nested deeper than " + limit), std::string::npos) << error;
+    EXPECT_NE(te.engine().GetResources().Load<TextAsset>("Quoted"), nullptr);
 }

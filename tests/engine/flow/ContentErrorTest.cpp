@@ -33,6 +33,16 @@ TEST(FlowContent, ErrorsNameTheFileFlowchartBlockAndItem) {
         {WithCommands(R"({"type": "Comment"}, {"type": "Call", "itemId": 9, "targetBlock": "Missing"})"),
          {"block 'Start': command 1 'Call' (item 9): calls block 'Missing', which this flowchart does not "
           "have"}},
+        {WithCommands(
+             R"({"type": "OrrinDialogMenu", "itemId": 6, "text": "Go", "targetBlock": "NoSuchBlock"})"),
+         {where + ": block 'Start': command 0 'OrrinDialogMenu' (item 6): field 'targetBlock': block "
+                  "'NoSuchBlock' is not in this flowchart"}},
+        {WithCommands(R"({"type": "OrrinDialogMenu", "text": "Go"})"),
+         {"field 'targetBlock': an option needs a block to start"}},
+        {WithCommands(R"({"type": "VelmoSavePoint", "savedVariable": "n"})"),
+         {"field 'savedVariable': variable 'n' is Integer, expected Boolean"}},
+        {WithCommands(R"({"type": "StopBlock", "blockName": "NoSuchBlock"})"),
+         {"stops block 'NoSuchBlock', which this flowchart does not have"}},
         {WithCommands(R"({"type": "SetVariable", "variable": "score", "value": 1})"),
          {"field 'variable': no variable 'score' in this flowchart"}},
         {WithCommands(R"({"type": "Wait", "duration": {"variable": "n"}})"),

@@ -1,13 +1,17 @@
 // The scene-change pipeline against a small pack: a kept loader and camera, two rooms with gates, a room
 // without its gate, a scene that is no room, and LoadingScene between them.
+#include "support/AppRun.h"
 #include "support/Probe.h"
 #include "support/ServiceFakes.h"
 #include "support/TestEngine.h"
+#include "support/UnwritableFolder.h"
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/flow/FlowRuntime.h"
 #include "engine/flow/Flowchart.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/ScreenNotice.h"
 #include "game/camera/VelmoMainCamera.h"
 #include "game/core/ChapterObjectContainer.h"
 #include "game/core/MapInfo.h"
@@ -318,4 +322,33 @@ TEST(PipelineWithoutLoader, LoadsTheTargetsSceneWholeAndRefusesMeanwhile) {
     EXPECT_TRUE(SceneLoad::MoveScene(Pipeline::ToGate(0), false));
     te.Step(3);
     EXPECT_EQ(te.Scenes().GetActiveScene()->Name(), "Street");
+}
+
+TEST_F(Pipeline, AnAutosaveThatDoesNotReachTheDiskShowsANoticeAndTheGameGoesOn) {
+    const auto dir = te->engine().Config().dataDir;
+    VelmoSaveManager::Instance(); // its paths are fixed while the folder is still there
+    std::filesystem::remove(dir / "Slot0.sav");
+    ScreenNotice* notice = ScreenNotice::Current();
+    ASSERT_NE(notice, nullptr);
+    {
+        velmo::test::UnwritableFolder locked(dir);
+        SceneLoad::MoveScene(ToGate(2), true);
+        RunUntilIdle();
+        EXPECT_EQ(Active(), "House");
+        EXPECT_EQ(SavedKey(), "House") << "the save point is still recorded";
+        EXPECT_EQ(VelmoSaveManager::Instance().GetMirelSaveDataFromSlot(0), nullptr);
+        EXPECT_EQ(notice->Text(), SceneLoad::AUTOSAVE_FAILED);
+        te->Step();
+        const auto box =
+            velmo::test::FindColour(FrameBuffer::Of(te->engine().Frame()), ScreenNotice::BOX_COLOUR);
+        EXPECT_GT(box.count, 1000);
+        EXPECT_GT(box.minY, te->engine().Frame().Height() / 2) << "over the bottom of the frame";
+        EXPECT_FALSE(VelmoSaveManager::AutoSave());
+        te->Step(static_cast<int>(ScreenNotice::DEFAULT_SECONDS * 60) + 2);
+        EXPECT_EQ(notice->Text(), "") << "a few seconds, then it goes";
+    }
+    SceneLoad::MoveScene(ToGate(0), true);
+    RunUntilIdle();
+    EXPECT_EQ(notice->Text(), "") << "a save that works says nothing";
+    EXPECT_TRUE(std::filesystem::exists(dir / "Slot0.sav"));
 }
