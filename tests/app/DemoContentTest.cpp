@@ -71,8 +71,9 @@ TEST(DemoContent, EveryPersonWhoSpeaksHasABalloonAnchorAndIsTalkedToFromBeside) 
             EXPECT_TRUE(info.types.count("DialogPosition") || info.types.count("DialogPositionNPC"))
                 << where << " speaks (\"" << say->value("storyText", "") << "\") but has no balloon anchor";
             // Things that speak (the diary) are used where they stand; people are talked to from beside.
-            if (info.types.count("DialogPositionNPC") && who != "Diary")
+            if (info.types.count("DialogPositionNPC") && who != "Diary") {
                 EXPECT_GE(info.boxWidth, SPEAKING_WIDTH) << where << " is talked to only from inside";
+            }
         }
     }
     EXPECT_GT(speakers, 0);
