@@ -41,7 +41,9 @@ AtomicFile::ReadStatus AtomicFile::Read(const fs::path& path, std::string& out, 
         const int e = errno;
         error = std::strerror(e);
         if (e == ENOENT) return ReadStatus::Missing;
-        return e == EACCES || e == EPERM ? ReadStatus::Denied : ReadStatus::Damaged;
+        // A link loop or a file where a folder should be is the file's own fault; anything else (no
+        // permission, no file handles left, the disk) says nothing about what the file holds.
+        return e == ELOOP || e == ENOTDIR ? ReadStatus::Damaged : ReadStatus::Unreadable;
     }
     struct Closer {
         int fd;
@@ -50,7 +52,7 @@ AtomicFile::ReadStatus AtomicFile::Read(const fs::path& path, std::string& out, 
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         error = Errno("cannot stat");
-        return ReadStatus::Damaged;
+        return ReadStatus::Unreadable;
     }
     if (!S_ISREG(st.st_mode)) {
         error = S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file";
@@ -66,9 +68,8 @@ AtomicFile::ReadStatus AtomicFile::Read(const fs::path& path, std::string& out, 
         ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            const int e = errno;
-            error = std::string("cannot read: ") + std::strerror(e);
-            return e == EACCES || e == EPERM ? ReadStatus::Denied : ReadStatus::Damaged;
+            error = Errno("cannot read");
+            return ReadStatus::Unreadable;
         }
         if (n == 0) break; // shrank while we read: what is there is what we judge
         got += static_cast<size_t>(n);

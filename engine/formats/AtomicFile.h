@@ -11,15 +11,16 @@ namespace velmo {
 // kept as "<name>.bak" before it is replaced. A failed write leaves the old file untouched.
 class AtomicFile {
 public:
-    // How a read went. A file we may not read is not a damaged one: it is reported and left alone.
-    enum class ReadStatus { Ok, Missing, Denied, Damaged };
+    // How a read went. Unreadable (no permission, an I/O error) is not damaged: such a file is reported
+    // and left alone, since what it holds may still be good.
+    enum class ReadStatus { Ok, Missing, Unreadable, Damaged };
 
     static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string& error,
                       bool keepBackup = false);
     static std::filesystem::path BackupPath(const std::filesystem::path& path);
     // The temp file a write goes through: "<name>.tmp" beside the target.
     static std::filesystem::path TempPath(const std::filesystem::path& path);
-    // The whole file, at most maxBytes. Damaged: not a regular file, too large, or an I/O error.
+    // The whole file, at most maxBytes. Damaged: not a regular file, or too large.
     static ReadStatus Read(const std::filesystem::path& path, std::string& out, uintmax_t maxBytes,
                            std::string& error);
     // Moves a damaged file aside to "<name>.damaged" (or .damaged-N when taken) so nothing overwrites it.

@@ -115,8 +115,10 @@ bool CsvReader::Parse(std::string_view text, Table& rows, std::string& error, co
 }
 
 std::string CsvReader::Escape(std::string_view field) {
+    // A byte-order mark opening the first field of a text would be taken for the text's own and dropped.
     bool needs = field.find_first_of(",\"\r\n") != std::string_view::npos ||
-                 (!field.empty() && (field.front() == ' ' || field.back() == ' '));
+                 (!field.empty() && (field.front() == ' ' || field.back() == ' ')) ||
+                 field.substr(0, 3) == "\xEF\xBB\xBF";
     if (!needs) return std::string(field);
     std::string out = "\"";
     for (char c : field) {

@@ -136,8 +136,8 @@ private:
                 if (std::abs(d) > std::numeric_limits<float>::max()) return "number out of range";
             v = static_cast<T>(d);
         } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
-            using I =
-                std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+            using I = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                                  std::type_identity<T>>::type;
             if (!j.is_number_integer()) return "expected an integer";
             if (j.is_number_unsigned()
                     ? j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<I>::max())

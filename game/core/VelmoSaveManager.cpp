@@ -67,7 +67,7 @@ LoadResult LoadSaveFile(const fs::path& file, const std::string& label, Parse&& 
         }
         status = AtomicFile::ReadStatus::Damaged;
     }
-    if (status == AtomicFile::ReadStatus::Denied) {
+    if (status == AtomicFile::ReadStatus::Unreadable) {
         Log::Error("{} cannot be read ('{}': {}); it stays as it is and is not overwritten in this run",
                    label, Name(file), why);
         r.leftAlone = true;
@@ -96,7 +96,7 @@ LoadResult LoadSaveFile(const fs::path& file, const std::string& label, Parse&& 
         }
         backupStatus = AtomicFile::ReadStatus::Damaged;
     }
-    if (backupStatus == AtomicFile::ReadStatus::Denied) {
+    if (backupStatus == AtomicFile::ReadStatus::Unreadable) {
         Log::Error("{}'s backup cannot be read ('{}': {}); it stays as it is", label, Name(backup),
                    backupWhy);
     } else if (backupStatus == AtomicFile::ReadStatus::Damaged) {

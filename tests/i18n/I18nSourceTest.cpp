@@ -161,6 +161,9 @@ TEST(I18nCsv, ParsesWhatSpreadsheetsWrite) {
     EXPECT_EQ(CsvReader::Escape("a \"b\", c"), "\"a \"\"b\"\", c\"");
     ASSERT_TRUE(CsvReader::Parse(CsvReader::Escape("x\ny,\"z\"") + "\n", rows, error));
     EXPECT_EQ(rows, (CsvReader::Table{{"x\ny,\"z\""}}));
+    // A field that opens with a byte-order mark keeps it, even first in the text (found by the fuzzer).
+    ASSERT_TRUE(CsvReader::Parse(CsvReader::Escape("\xEF\xBB\xBFKey") + ",English\n", rows, error));
+    EXPECT_EQ(rows, (CsvReader::Table{{"\xEF\xBB\xBFKey", "English"}}));
 }
 
 TEST(I18nCsv, MergeReplacesNonEmptyTextsAndAppendsNewTerms) {

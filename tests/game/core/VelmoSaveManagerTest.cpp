@@ -137,7 +137,7 @@ TEST_F(SaveManager, AFileThatMayNotBeReadIsReportedAndLeftAsItIs) {
         FileModesApply modes;
         std::string bytes, error;
         if (!modes.held || AtomicFile::Read(data.path / "MainData.sav", bytes, 1 << 20, error) !=
-                               AtomicFile::ReadStatus::Denied)
+                               AtomicFile::ReadStatus::Unreadable)
             GTEST_SKIP() << "running as root and file modes cannot be made to apply (no capability control)";
         auto& m = VelmoSaveManager::InitNewInstance();
         EXPECT_TRUE(
