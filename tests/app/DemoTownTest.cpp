@@ -12,6 +12,7 @@
 #include "engine/flow/Flowchart.h"
 #include "engine/flow/Localizable.h"
 #include "engine/flow/SaveHistoryBase.h"
+#include "engine/render/ScreenNotice.h"
 #include "game/core/GlobalFlowchart.h"
 #include "game/core/MirelMessage.h"
 #include "game/core/VelmoMainManager.h"
@@ -218,4 +219,5 @@ TEST_F(AppDemoTownContent, TheDiarySaysSoWhenTheGameCouldNotBeSaved) {
     EXPECT_TRUE(LogCapture::Contains("The diary could not save the game"));
     EXPECT_FALSE(LogCapture::Contains("Saved at the diary"));
     EXPECT_EQ(VelmoSaveManager::Instance().GetMirelSaveDataFromSlot(0), nullptr);
+    EXPECT_EQ(ScreenNotice::Current()->Text(), "") << "the diary says it itself";
 }
