@@ -16,7 +16,8 @@ bool Window::CloseRequested() {
     bool close = false;
     SDL_Event e;
     while (SDL_PollEvent(&e))
-        if (e.type == SDL_QUIT || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE)) close = true;
+        if (e.type == SDL_QUIT || (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_ESCAPE))
+            close = true;
     return close;
 }
 

@@ -13,6 +13,8 @@ public:
     // flowcharts (names match without regard to case); true when at least one took it, so a caller can
     // fall back to its own behaviour.
     static bool BroadcastMirelMessage(const std::string& message);
+    // Whether an active flowchart has a handler for the message (what a broadcast now would reach).
+    static bool HasReceiver(const std::string& message);
 };
 
 } // namespace velmo

@@ -15,6 +15,11 @@ public:
 
     InteractionTriggerType TriggerType() const override { return type; }
     void Interact() override;
+
+protected:
+    // Once the room is awake: a message no flowchart takes (a flowchart that lost its block) would make the
+    // interaction do nothing, so it is reported.
+    void Start() override;
 };
 
 } // namespace velmo

@@ -1,14 +1,17 @@
 // Content broken after the boot scene ends a headless run at once with exit code 2 and a message naming
 // the file (and object and field where there is one); the frame shows the error screen instead of the
-// game. Each case breaks one file of a copy of a small whole game.
+// game. Each case breaks one file of a copy of a small whole game. A flowchart that lost blocks is
+// reported when its room loads.
 #include "support/AppRun.h"
 #include "support/TestEngine.h"
 
 #include "app/App.h"
 #include "engine/core/JsonFile.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/render/FatalErrorScreen.h"
 #include "engine/render/FrameBuffer.h"
+#include "game/core/VelmoMainManager.h"
 
 #include <gtest/gtest.h>
 
@@ -156,4 +159,45 @@ TEST(AppBrokenContent, TheDemoWithItsStreetHalvedEndsWithCodeTwoAndShowsTheError
     EXPECT_GT(hint.count, 100) << "where the log is";
     EXPECT_LT(title.maxY, text.minY) << "title, then the message";
     EXPECT_LT(text.maxY, hint.minY) << "then where the log is";
+}
+
+TEST(AppBrokenContent, AFlowchartThatLostHalfItsBlocksIsReportedWhenItsRoomLoads) {
+    struct Case {
+        const char* name;
+        bool keepFirstHalf;
+        const char* lost; // a message an object of the street sends that no block takes any more
+    };
+    const Case cases[] = {
+        {"first half kept", true, "'TalkToNpc'"},
+        {"second half kept", false, "'LightSwitch'"},
+    };
+    const std::string report = "field 'mirelMessage': no flowchart of the loaded scenes takes the message ";
+    for (const Case& c : cases) {
+        TempDir dir("halved-blocks");
+        const fs::path content = dir.path / "content";
+        fs::copy(VELMO_CONTENT_DIR, content, fs::copy_options::recursive);
+        nlohmann::json street = nlohmann::json::parse(Read(content / "Scenes/Street.json"));
+        for (auto& o : street["objects"])
+            if (o["name"] == "StreetStory") {
+                auto& blocks = o["components"][0]["blocks"];
+                const auto half = blocks.begin() + blocks.size() / 2;
+                c.keepFirstHalf ? blocks.erase(half, blocks.end()) : blocks.erase(blocks.begin(), half);
+            }
+        Replace(content / "Scenes/Street.json", street.dump(2));
+
+        velmo::test::TestEngine te(content);
+        VelmoMainManager::SetInitialized(); // the room loads on its own, without the start-up
+        ASSERT_NE(te.Scenes().LoadScene("Street"), nullptr) << c.name;
+        te.Step(2);
+        EXPECT_TRUE(LogCapture::Contains(LogLevel::Warning, "file 'Scenes/Street.json': object '")) << c.name;
+        EXPECT_TRUE(LogCapture::Contains(LogLevel::Warning, report + c.lost)) << c.name;
+    }
+    // The whole town sends nothing that nobody takes.
+    velmo::test::TestEngine te(fs::path(VELMO_CONTENT_DIR));
+    VelmoMainManager::SetInitialized();
+    for (const char* room : {"Street", "House", "Lane", "Shed"}) {
+        ASSERT_NE(te.Scenes().LoadScene(room), nullptr) << room;
+        te.Step(2);
+    }
+    EXPECT_FALSE(LogCapture::Contains(LogLevel::Warning, report));
 }

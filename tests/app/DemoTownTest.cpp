@@ -14,6 +14,7 @@
 #include "engine/flow/SaveHistoryBase.h"
 #include "engine/flow/handlers/SavePointLoaded.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/ScreenNotice.h"
 #include "game/core/GlobalFlowchart.h"
 #include "game/core/GlobalVariableLibrary.h"
 #include "game/core/MirelMessage.h"
@@ -271,4 +272,5 @@ TEST_F(AppDemoTownContent, TheDiarySaysSoWhenTheGameCouldNotBeSaved) {
     EXPECT_TRUE(LogCapture::Contains("The diary could not save the game"));
     EXPECT_FALSE(LogCapture::Contains("Saved at the diary"));
     EXPECT_EQ(VelmoSaveManager::Instance().GetMirelSaveDataFromSlot(0), nullptr);
+    EXPECT_EQ(ScreenNotice::Current()->Text(), "") << "the diary says it itself";
 }

@@ -4,8 +4,12 @@
 
 namespace velmo {
 
+bool MessageReceived::Takes(std::string_view sent) const {
+    return !message.empty() && StringUtil::EqualsIgnoreCase(message, sent);
+}
+
 bool MessageReceived::OnSendMessage(std::string_view sent) {
-    if (message.empty() || !StringUtil::EqualsIgnoreCase(message, sent)) return false;
+    if (!Takes(sent)) return false;
     ExecuteBlock();
     return true;
 }

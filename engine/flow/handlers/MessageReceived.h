@@ -18,8 +18,11 @@ public:
     std::string GetSummary() const override { return message; }
 
     // Called by the broadcast on every handler of every active flowchart; true means the message was
-    // taken (whether or not the block could start). Handler kinds of the game may match differently.
+    // taken (whether or not the block could start). Handler kinds of the game may match differently:
+    // they override Takes (or this).
     virtual bool OnSendMessage(std::string_view sent);
+    // Whether a broadcast of `sent` would start this block (asked without sending, too).
+    virtual bool Takes(std::string_view sent) const;
 };
 
 } // namespace velmo

@@ -4,8 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/flow/CommandLoadContext.h"
+#include "engine/render/ScreenNotice.h"
 #include "game/core/MapNodeCanvas.h"
 #include "game/core/RuntimeSaves.h"
+#include "game/core/SceneLoad.h"
 #include "game/core/VelmoSaveManager.h"
 
 namespace velmo {
@@ -37,7 +39,12 @@ void VelmoSavePoint::OnEnter() {
         saved = !autoSave || VelmoSaveManager::AutoSave();
     }
     if (!saved) Log::Warning("{}: the game was not saved", Where());
-    if (savedVariable) savedVariable->SetBool(saved);
+    if (savedVariable) {
+        savedVariable->SetBool(saved);
+    } else if (!saved && !key.empty()) {
+        // A story that does not ask is told on screen, as a room change would be.
+        if (ScreenNotice* notice = ScreenNotice::Current()) notice->Show(SceneLoad::AUTOSAVE_FAILED);
+    }
     Continue();
 }
 

@@ -7,7 +7,8 @@ namespace velmo {
 
 // Records a save point keyed by the current room (or a chosen one) and, with autoSave, writes slot 0 and
 // the main file. `savedVariable` (a Boolean of the flowchart, optional) tells the story how it went: true
-// when the save point was recorded and, with autoSave, both files reached the disk.
+// when the save point was recorded and, with autoSave, both files reached the disk. Without one, a failed
+// write shows the notice a room change shows.
 class VelmoSavePoint : public Command {
 public:
     bool customRoom = false;

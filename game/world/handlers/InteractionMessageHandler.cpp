@@ -4,11 +4,9 @@
 
 namespace velmo {
 
-bool InteractionMessageHandler::OnSendMessage(std::string_view sent) {
+bool InteractionMessageHandler::Takes(std::string_view sent) const {
     const std::string m = Message();
-    if (m.empty() || !StringUtil::EqualsIgnoreCase(m, sent)) return false;
-    ExecuteBlock();
-    return true;
+    return !m.empty() && StringUtil::EqualsIgnoreCase(m, sent);
 }
 
 } // namespace velmo

@@ -13,7 +13,7 @@ public:
 
     virtual std::string Message() const = 0;
     std::string GetSummary() const override { return Message(); }
-    bool OnSendMessage(std::string_view sent) override;
+    bool Takes(std::string_view sent) const override;
 };
 
 } // namespace velmo

@@ -1,11 +1,16 @@
 // The flowchart's own way to continue a game: a condition on whether a slot holds a save, and a command that
-// loads one (the game then goes back to the slot's room), which logs and goes on for a slot it cannot load.
+// loads one (the game then goes back to the slot's room), which logs and goes on for a slot it cannot load;
+// a save point that cannot write says so on screen.
 #include "support/TestEngine.h"
+#include "support/UnwritableFolder.h"
 
 #include "engine/core/LogCapture.h"
 #include "engine/flow/Flowchart.h"
+#include "engine/render/ScreenNotice.h"
 #include "game/core/GlobalFlowchart.h"
+#include "game/core/SceneLoad.h"
 #include "game/core/VelmoMainManager.h"
+#include "game/core/VelmoSaveManager.h"
 
 #include <gtest/gtest.h>
 
@@ -55,4 +60,17 @@ TEST(CoreSaveSlots, TheConditionFollowsTheSlotAndTheCommandLoadsItOrLogsAndGoesO
     EXPECT_FALSE(first.Get()) << "the room was loaded again";
     EXPECT_EQ(now->Name(), "Town");
     EXPECT_EQ(GlobalFlowchart::Existing()->GetIntegerVariable("general_chapter"), 4);
+}
+
+TEST(CoreSaveSlots, ASavePointThatCannotWriteShowsTheNoticeWhenItsStoryDoesNotAsk) {
+    TestEngine te("core-globals");
+    Scene* s = te.Scenes().LoadScene("Town");
+    ASSERT_NE(s, nullptr);
+    VelmoSaveManager::Instance(); // its paths are fixed while the folder is still there
+    velmo::test::UnwritableFolder locked(te.engine().Config().dataDir);
+    LogCapture::Clear();
+    s->Find("Story")->GetComponent<Flowchart>()->ExecuteBlock("Save");
+    te.Step();
+    EXPECT_TRUE(LogCapture::Contains("the game was not saved"));
+    EXPECT_EQ(ScreenNotice::Current()->Text(), SceneLoad::AUTOSAVE_FAILED);
 }
