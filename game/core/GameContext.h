@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -15,6 +14,13 @@ namespace velmo {
 
 class Command;
 class Engine;
+
+// One address per type, the key of its service or state. Not its type_info: two files' helper structs of one
+// name in unnamed namespaces are two types, yet some compilers give them equal type_info.
+template <class T> const void* TypeKey() {
+    static const char key = 0;
+    return &key;
+}
 
 // A list of service types (the game's full list is GameServices).
 template <class... S> struct ServiceTypes {};
@@ -39,9 +45,9 @@ public:
     Engine& GetEngine() { return engine_; }
 
     // The newest registered implementer answers; when it leaves, the one before it answers again.
-    template <class S> void Register(S& impl) { implementers_[typeid(S)].push_back(&impl); }
+    template <class S> void Register(S& impl) { implementers_[TypeKey<S>()].push_back(&impl); }
     template <class S> void Unregister(S& impl) {
-        auto it = implementers_.find(typeid(S));
+        auto it = implementers_.find(TypeKey<S>());
         if (it == implementers_.end()) return;
         auto& list = it->second;
         for (size_t i = list.size(); i-- > 0;)
@@ -52,7 +58,7 @@ public:
     }
     // The implementer, or null without a word (for code that only asks whether it is there).
     template <class S> S* Find() const {
-        auto it = implementers_.find(typeid(S));
+        auto it = implementers_.find(TypeKey<S>());
         return it == implementers_.end() || it->second.empty() ? nullptr : static_cast<S*>(it->second.back());
     }
     // The implementer. Without one, logs once for this caller and answers with the service's fallback
@@ -77,19 +83,19 @@ public:
     // implementer: the service still counts as unimplemented.
     template <class S, class Impl> Impl& ProvideFallback(std::unique_ptr<Impl> impl) {
         Impl& ref = *impl;
-        fallbacks_[typeid(S)] = static_cast<S*>(&ref);
+        fallbacks_[TypeKey<S>()] = static_cast<S*>(&ref);
         owned_.emplace_back(std::move(impl));
         return ref;
     }
     template <class S> S* Fallback() const {
-        auto it = fallbacks_.find(typeid(S));
+        auto it = fallbacks_.find(TypeKey<S>());
         return it == fallbacks_.end() ? nullptr : static_cast<S*>(it->second);
     }
 
     // A manager's state for this run, made on first use and destroyed with the context.
     template <class T> T& State() {
-        auto it = states_.find(typeid(T));
-        if (it == states_.end()) it = states_.emplace(typeid(T), std::make_shared<T>()).first;
+        auto it = states_.find(TypeKey<T>());
+        if (it == states_.end()) it = states_.emplace(TypeKey<T>(), std::make_shared<T>()).first;
         return *static_cast<T*>(it->second.get());
     }
 
@@ -105,9 +111,9 @@ public:
 
 private:
     Engine& engine_;
-    std::unordered_map<std::type_index, std::vector<void*>> implementers_;
-    std::unordered_map<std::type_index, void*> fallbacks_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
+    std::unordered_map<const void*, std::vector<void*>> implementers_;
+    std::unordered_map<const void*, void*> fallbacks_;
+    std::unordered_map<const void*, std::shared_ptr<void>> states_;
     std::vector<std::shared_ptr<void>> owned_;
     // "service\ncaller" of every missing call already logged.
     std::unordered_set<std::string> reported_;

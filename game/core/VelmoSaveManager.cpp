@@ -20,11 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 // The manager of the running game.
-struct Holder {
+struct SaveManagerHolder {
     std::unique_ptr<VelmoSaveManager> instance;
 };
 std::unique_ptr<VelmoSaveManager>& Current() {
-    return GameState<Holder>().instance;
+    return GameState<SaveManagerHolder>().instance;
 }
 constexpr uintmax_t MAX_FILE_SIZE = 64u << 20;
 

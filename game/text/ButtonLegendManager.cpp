@@ -9,13 +9,13 @@
 namespace velmo {
 
 namespace {
-struct Holder {
+struct LegendHolder {
     std::unique_ptr<ButtonLegendManager> instance;
 };
 } // namespace
 
 ButtonLegendManager& ButtonLegendManager::Instance() {
-    auto& instance = GameState<Holder>().instance;
+    auto& instance = GameState<LegendHolder>().instance;
     if (!instance) instance.reset(new ButtonLegendManager());
     return *instance;
 }
