@@ -60,10 +60,11 @@ bool ParseJson(const std::string& text, nlohmann::json& out, std::string& error)
     // Exceptions off: a damaged file becomes a message, never an abort.
     out = nlohmann::json::parse(text, nullptr, false);
     if (out.is_discarded()) {
-        // Parse again with exceptions only to get the position for the message.
+        // Parse again with exceptions only to get the position for the message. Not only syntax: a number
+        // out of range is refused the same way.
         try {
             nlohmann::json again = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) {
             error = e.what();
             return false;
         }
