@@ -24,7 +24,7 @@ bool ParseJson(const std::string& text, nlohmann::json& out, std::string& error)
         // Parse again with exceptions only to get the position for the message.
         try {
             nlohmann::json again = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) { // a syntax error, or a number out of range
             error = e.what();
             return false;
         }
