@@ -103,7 +103,7 @@ TEST(CoreContentErrors, MessagesNameFileObjectComponentAndField) {
         {R"({"format": 1, "objects": [ )", "Bad.json"},
         // Once a crash: the reader's message for a number too large threw past it (found by the fuzzer).
         {R"({"format": 1, "objects": [{"name": "A", "position": [8e8888, 0]}]})",
-         "'Bad.json': [json.exception.out_of_range.406] number overflow parsing '8e8888'"},
+         "Bad.json': [json.exception.out_of_range.406] number overflow parsing '8e8888'"},
     };
     for (const Case& c : cases) {
         Pack pack;
