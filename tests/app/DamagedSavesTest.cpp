@@ -19,17 +19,12 @@
 
 using namespace velmo;
 using velmo::test::CountIn;
+using velmo::test::ReadFileText;
 using velmo::test::RunCli;
 using velmo::test::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Read(const fs::path& file) {
-    std::string text, error;
-    ReadTextFile(file, text, error);
-    return text;
-}
 
 // Without printing them: some are 50 MB.
 ::testing::AssertionResult SameBytes(const std::string& a, const std::string& b) {
@@ -62,7 +57,7 @@ std::string SlotBytes(const std::string& scene) {
 int MainOpacity(const fs::path& file) {
     VelmoSaveData d;
     std::string error;
-    EXPECT_TRUE(VelmoSaveManager::ParseMain(Read(file), d, error)) << error;
+    EXPECT_TRUE(VelmoSaveManager::ParseMain(ReadFileText(file), d, error)) << error;
     return d.buttonOpacity;
 }
 
@@ -142,15 +137,15 @@ TEST(AppDamagedSaves, TheGameStartsKeepsTheDamageAsideUsesTheBackupAndTheNextSav
             damage.apply(file, kind);
             const bool missing = !fs::exists(file);
             const bool isFolder = fs::is_directory(file);
-            const std::string damagedBytes = isFolder || missing ? "" : Read(file);
-            const std::string damagedBackup = damage.backupGood ? "" : Read(backup);
+            const std::string damagedBytes = isFolder || missing ? "" : ReadFileText(file);
+            const std::string damagedBackup = damage.backupGood ? "" : ReadFileText(backup);
 
             const fs::path log = dir.path / "run.log";
             ASSERT_EQ(RunCli({"--headless", "--frames", "300", "--data", data.string(), "--cache",
                               (dir.path / "cache").string(), "--log", log.string()}),
                       EXIT_OK)
                 << name;
-            const std::string text = Read(log);
+            const std::string text = ReadFileText(log);
             EXPECT_EQ(CountIn(text, "Street reached"), 1u) << name << ": the game did not start\n" << text;
 
             // The damage is kept as it was found, and said once.
@@ -162,7 +157,7 @@ TEST(AppDamagedSaves, TheGameStartsKeepsTheDamageAsideUsesTheBackupAndTheNextSav
                 if (isFolder) {
                     EXPECT_TRUE(fs::is_directory(aside)) << name;
                 } else {
-                    EXPECT_TRUE(SameBytes(Read(aside), damagedBytes)) << name;
+                    EXPECT_TRUE(SameBytes(ReadFileText(aside), damagedBytes)) << name;
                 }
             }
 
@@ -173,10 +168,10 @@ TEST(AppDamagedSaves, TheGameStartsKeepsTheDamageAsideUsesTheBackupAndTheNextSav
                     missing ? kind.label + " is missing; restored from its backup '" + kind.file + ".bak'"
                             : kind.label + " is restored from its backup '" + kind.file + ".bak'";
                 EXPECT_EQ(CountIn(text, said), 1u) << name << "\n" << text;
-                EXPECT_TRUE(SameBytes(Read(file), kind.backup)) << name;
+                EXPECT_TRUE(SameBytes(ReadFileText(file), kind.backup)) << name;
             } else {
                 EXPECT_EQ(CountIn(text, kind.label + "'s backup is damaged ("), 1u) << name << "\n" << text;
-                EXPECT_TRUE(SameBytes(Read(backupAside), damagedBackup)) << name;
+                EXPECT_TRUE(SameBytes(ReadFileText(backupAside), damagedBackup)) << name;
                 EXPECT_NE(text.find(isMain ? "No good main save file ('MainData.sav' or 'MainData.sav.bak')"
                                            : "Slot 0 counts as empty"),
                           std::string::npos)
@@ -191,7 +186,7 @@ TEST(AppDamagedSaves, TheGameStartsKeepsTheDamageAsideUsesTheBackupAndTheNextSav
             }
 
             // The next save: the file before it becomes the backup, and what was kept aside stays.
-            const std::string before = fs::exists(file) ? Read(file) : "";
+            const std::string before = fs::exists(file) ? ReadFileText(file) : "";
             {
                 EngineConfig config;
                 config.contentDir = VELMO_CONTENT_DIR;
@@ -211,13 +206,13 @@ TEST(AppDamagedSaves, TheGameStartsKeepsTheDamageAsideUsesTheBackupAndTheNextSav
                 VelmoSaveManager::DestroyInstance();
             }
             if (!before.empty()) {
-                EXPECT_TRUE(SameBytes(Read(backup), before)) << name;
+                EXPECT_TRUE(SameBytes(ReadFileText(backup), before)) << name;
             }
             if (!missing && !isFolder) {
-                EXPECT_TRUE(SameBytes(Read(aside), damagedBytes)) << name;
+                EXPECT_TRUE(SameBytes(ReadFileText(aside), damagedBytes)) << name;
             }
             if (!damage.backupGood) {
-                EXPECT_TRUE(SameBytes(Read(backupAside), damagedBackup)) << name;
+                EXPECT_TRUE(SameBytes(ReadFileText(backupAside), damagedBackup)) << name;
             }
         }
     }

@@ -18,17 +18,12 @@
 extern char** environ;
 
 using namespace velmo;
+using velmo::test::ReadFileText;
 using velmo::test::RunCli;
 using velmo::test::TempDir;
 namespace fs = std::filesystem;
 
-namespace {
-std::string Read(const fs::path& file) {
-    std::string text, error;
-    ReadTextFile(file, text, error);
-    return text;
-}
-} // namespace
+namespace {} // namespace
 
 TEST(AppDataFolder, ASecondCopySaysTheFolderIsInUseAndAKilledGameLeavesItFree) {
     TempDir dir("data-folder");
@@ -49,9 +44,9 @@ TEST(AppDataFolder, ASecondCopySaysTheFolderIsInUseAndAKilledGameLeavesItFree) {
     ASSERT_EQ(::posix_spawn(&first, argv[0], nullptr, nullptr, argv.data(), environ), 0);
     // The running game writes its process id into the lock file once it holds the lock.
     const std::string pid = std::to_string(first);
-    for (int i = 0; i < 400 && Read(fs::path(data) / "velmo.lock") != pid; ++i)
+    for (int i = 0; i < 400 && ReadFileText(fs::path(data) / "velmo.lock") != pid; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const bool locked = Read(fs::path(data) / "velmo.lock") == pid;
+    const bool locked = ReadFileText(fs::path(data) / "velmo.lock") == pid;
 
     ::testing::internal::CaptureStderr();
     const int second = RunCli({"--headless", "--frames", "5", "--data", data, "--cache", cache});
@@ -84,7 +79,8 @@ TEST(AppDataFolder, TempFilesOfInterruptedSavesGoAtTheNextStart) {
     EXPECT_FALSE(fs::exists(data / "MainData.sav.tmp"));
     EXPECT_FALSE(fs::exists(data / "Slot3.sav.tmp"));
     EXPECT_TRUE(fs::exists(data / "notes.txt")); // not a name of ours
-    EXPECT_NE(Read(log).find("Removed 2 temp file(s) left by an interrupted save"), std::string::npos);
+    EXPECT_NE(ReadFileText(log).find("Removed 2 temp file(s) left by an interrupted save"),
+              std::string::npos);
 }
 
 TEST(AppDataFolder, CheckSavesReadsEveryFileWithTheGamesReadersAndChangesNone) {
@@ -103,7 +99,7 @@ TEST(AppDataFolder, CheckSavesReadsEveryFileWithTheGamesReadersAndChangesNone) {
          {"MainData.sav: good", "MainData.sav.bak: good", "Slot0.sav: good", "Slot0.sav.bak: good"})
         EXPECT_NE(said.find(line), std::string::npos) << said;
 
-    const std::string slot = Read(data / "Slot0.sav");
+    const std::string slot = ReadFileText(data / "Slot0.sav");
     std::ofstream(data / "Slot3.sav") << slot.substr(0, slot.size() / 2);
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(RunCli({"--check-saves", "--data", data.string()}), EXIT_SAVES_DAMAGED);

@@ -1,11 +1,18 @@
 #include "support/AppRun.h"
 
 #include "app/App.h"
+#include "engine/core/JsonFile.h"
 #include "engine/render/FrameBuffer.h"
 
 #include <algorithm>
 
 namespace velmo::test {
+
+std::string ReadFileText(const std::filesystem::path& file) {
+    std::string text, error;
+    ReadTextFile(file, text, error);
+    return text;
+}
 
 int RunCli(std::vector<std::string> args) {
     args.insert(args.begin(), "velmo");

@@ -1,6 +1,7 @@
 #pragma once
 // Running the velmo program inside the test process, and reading what its log says.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace velmo::test {
 
 // RunVelmo with these arguments (the program name is added in front); returns its exit code.
 int RunCli(std::vector<std::string> args);
+
+// A file's text; "" when it cannot be read (a test then fails on what the text lacks).
+std::string ReadFileText(const std::filesystem::path& file);
 
 // How often `text` occurs in `log`.
 size_t CountIn(const std::string& log, const std::string& text);
