@@ -324,6 +324,182 @@ def zuzu(content, sprites_dir, repo):
     })
 
 
+# ---- The town's people ------------------------------------------------------------------------------
+# Each person has a figure of their own (20x32 frames, facing right, soles on the pivot line) and the
+# clips idle, walk and talk; a person's say lines play "talk" and hand back to "idle".
+
+PERSON_W, PERSON_H = 20, 32
+FEET = 30  # the shoes' row; the outline takes the row below, where the pivot sits
+
+GREY_HAIR = (214, 214, 224, 255)
+GRAN_SKIN = (236, 192, 166, 255)
+CARDIGAN = (176, 104, 168, 255)
+CARDIGAN_DARK = (136, 76, 132, 255)
+SKIRT = (92, 70, 132, 255)
+STOCKING = (200, 180, 170, 255)
+CANE = (126, 84, 48, 255)
+GLASSES = (70, 70, 90, 255)
+
+CAP = (58, 66, 92, 255)
+MAN_SKIN = (214, 164, 124, 255)
+MAN_HAIR = (70, 48, 34, 255)
+JACKET = (62, 128, 92, 255)
+JACKET_DARK = (44, 96, 68, 255)
+COLLAR = (236, 232, 216, 255)
+TROUSERS = (120, 96, 66, 255)
+
+STRAW = (236, 204, 112, 255)
+STRAW_DARK = (196, 160, 76, 255)
+HATBAND = (190, 60, 50, 255)
+BEARD = (168, 112, 64, 255)
+CHECK = (206, 72, 60, 255)
+CHECK_DARK = (160, 48, 44, 255)
+OVERALLS = (66, 98, 162, 255)
+OVERALLS_DARK = (48, 74, 128, 255)
+BOOT = (74, 52, 38, 255)
+CAN = (88, 164, 108, 255)
+CAN_DARK = (60, 120, 80, 255)
+
+# Per walk frame: the two legs' left columns (back, front) and the body's bob.
+PERSON_WALK = [((8, 11), 0), ((7, 12), 1), ((8, 11), 0), ((9, 10), 1)]
+
+
+def person_frames():
+    frames = [("idle_0", dict(pose="idle", bob=0)), ("idle_1", dict(pose="idle", bob=1))]
+    frames += [("walk_%d" % i, dict(pose="walk", bob=b, legs=l, step=i)) for i, (l, b) in enumerate(PERSON_WALK)]
+    frames += [("talk_0", dict(pose="talk", bob=0, mouth=True)), ("talk_1", dict(pose="talk", bob=0, mouth=False,
+                                                                                 raised=True))]
+    return frames
+
+
+PERSON_CLIPS = {
+    "idle": dict(frames=["idle_0", "idle_1"], rate=2, loop=True),
+    "walk": dict(frames=["walk_%d" % i for i in range(4)], rate=6, loop=True),
+    "talk": dict(frames=["talk_0", "talk_1", "talk_0", "idle_0"], rate=5, loop=True),
+}
+
+
+def draw_grandma(c, ox, pose="idle", bob=0, legs=(8, 11), step=0, mouth=False, raised=False):
+    """Small and stooped: a grey bun, glasses, a lilac cardigan, a long skirt and a cane."""
+    top = 10 + bob
+    c.rect(ox + 6, top, ox + 8, top + 2, GREY_HAIR)  # the bun behind her head
+    c.rect(ox + 8, top + 1, ox + 13, top + 2, GREY_HAIR)
+    c.rect(ox + 8, top + 3, ox + 13, top + 7, GRAN_SKIN)
+    c.rect(ox + 8, top + 3, ox + 9, top + 5, GREY_HAIR)
+    c.set(ox + 11, top + 4, GLASSES)
+    c.set(ox + 13, top + 4, GLASSES)
+    c.set(ox + 12, top + 4, GLASSES)
+    c.set(ox + 12, top + 5, EYE)
+    if mouth:
+        c.rect(ox + 12, top + 7, ox + 13, top + 7, MOUTH)
+    # Stooped back: the shoulders lean forward of the hips.
+    c.rect(ox + 7, top + 8, ox + 13, top + 13, CARDIGAN)
+    c.rect(ox + 6, top + 9, ox + 6, top + 12, CARDIGAN)
+    c.rect(ox + 9, top + 9, ox + 9, top + 13, CARDIGAN_DARK)
+    sway = (0, 1, 0, -1)[step] if pose == "walk" else 0
+    c.rect(ox + 6, 24, ox + 13, 28, SKIRT)
+    c.rect(ox + 5 + sway, 27, ox + 14 + sway, 28, SKIRT)
+    for lx in legs:
+        c.rect(ox + lx, 29, ox + lx + 1, 29, STOCKING)
+        c.rect(ox + lx, FEET, ox + lx + 2, FEET, SHOE)
+    # The cane in her front hand; while talking the hand leaves it and lifts.
+    cx = ox + 15 + ((0, 1, 0, 0)[step] if pose == "walk" else 0)
+    c.rect(cx, 20 + bob, cx, FEET, CANE)
+    c.rect(cx - 1, 20 + bob, cx, 20 + bob, CANE)
+    if raised:
+        c.rect(ox + 13, top + 8, ox + 15, top + 9, CARDIGAN_DARK)
+        c.rect(ox + 16, top + 7, ox + 16, top + 8, GRAN_SKIN)
+    else:
+        c.rect(ox + 12, top + 10, ox + 14, top + 11, CARDIGAN_DARK)
+        c.set(ox + 14, 20 + bob, GRAN_SKIN)
+    c.outline(ox, 0, ox + PERSON_W - 1, PERSON_H - 1, LINE)
+
+
+def draw_neighbour(c, ox, pose="idle", bob=0, legs=(8, 11), step=0, mouth=False, raised=False):
+    """Tall and lean: a flat cap, a moustache, a green jacket with a white collar."""
+    top = 1 + bob
+    c.rect(ox + 7, top, ox + 12, top + 2, CAP)
+    c.rect(ox + 12, top + 2, ox + 15, top + 2, CAP)  # the peak
+    c.rect(ox + 7, top + 3, ox + 12, top + 8, MAN_SKIN)
+    c.rect(ox + 7, top + 3, ox + 8, top + 5, MAN_HAIR)
+    c.set(ox + 13, top + 5, MAN_SKIN)  # nose
+    c.set(ox + 11, top + 4, EYE)
+    c.rect(ox + 10, top + 6, ox + 13, top + 6, MAN_HAIR)  # moustache
+    if mouth:
+        c.rect(ox + 11, top + 7, ox + 12, top + 7, MOUTH)
+    c.rect(ox + 9, top + 9, ox + 11, top + 9, MAN_SKIN)
+    c.rect(ox + 6, top + 10, ox + 13, top + 19, JACKET)
+    c.rect(ox + 10, top + 10, ox + 12, top + 11, COLLAR)
+    c.set(ox + 12, top + 14, JACKET_DARK)
+    c.set(ox + 12, top + 17, JACKET_DARK)
+    arm = (0, 1, 0, -1)[step] if pose == "walk" else 0
+    if raised:
+        c.rect(ox + 10, top + 12, ox + 15, top + 13, JACKET_DARK)
+        c.rect(ox + 16, top + 11, ox + 16, top + 12, MAN_SKIN)
+    else:
+        c.rect(ox + 9 + arm, top + 11, ox + 10 + arm, top + 18, JACKET_DARK)
+        c.rect(ox + 9 + arm, top + 19, ox + 10 + arm, top + 19, MAN_SKIN)
+    c.rect(ox + 7, 21, ox + 12, 22, TROUSERS)
+    for lx in legs:
+        c.rect(ox + lx, 23, ox + lx + 1, FEET - 1, TROUSERS)
+        c.rect(ox + lx, FEET, ox + lx + 2, FEET, SHOE)
+    c.outline(ox, 0, ox + PERSON_W - 1, PERSON_H - 1, LINE)
+
+
+def draw_gardener(c, ox, pose="idle", bob=0, legs=(8, 11), step=0, mouth=False, raised=False):
+    """Broad and bearded under a wide straw hat: a red shirt, blue overalls, boots and a watering can."""
+    top = 5 + bob
+    c.rect(ox + 7, top, ox + 12, top + 2, STRAW)
+    c.rect(ox + 7, top + 2, ox + 12, top + 2, HATBAND)
+    c.rect(ox + 3, top + 3, ox + 17, top + 3, STRAW_DARK)  # the wide brim
+    c.rect(ox + 7, top + 4, ox + 12, top + 8, MAN_SKIN)
+    c.set(ox + 11, top + 5, EYE)
+    c.rect(ox + 8, top + 7, ox + 13, top + 10, BEARD)
+    c.rect(ox + 7, top + 4, ox + 7, top + 6, BEARD)
+    if mouth:
+        c.rect(ox + 11, top + 8, ox + 12, top + 8, MOUTH)
+    c.rect(ox + 5, top + 11, ox + 14, top + 18, CHECK)
+    for y in range(top + 11, top + 19, 2):
+        c.rect(ox + 5, y, ox + 14, y, CHECK_DARK)
+    c.rect(ox + 7, top + 13, ox + 12, top + 18, OVERALLS)  # the bib and its straps
+    c.rect(ox + 7, top + 11, ox + 7, top + 12, OVERALLS)
+    c.rect(ox + 12, top + 11, ox + 12, top + 12, OVERALLS)
+    c.rect(ox + 6, 24, ox + 13, 25, OVERALLS)
+    for lx in legs:
+        c.rect(ox + lx - 1, 26, ox + lx + 1, 28, OVERALLS_DARK)
+        c.rect(ox + lx - 1, 29, ox + lx + 2, FEET, BOOT)
+    if raised:
+        c.rect(ox + 14, top + 8, ox + 15, top + 12, CHECK_DARK)  # a wave
+        c.rect(ox + 14, top + 6, ox + 15, top + 7, MAN_SKIN)
+    else:
+        c.rect(ox + 10, top + 12, ox + 11, top + 17, CHECK_DARK)
+        c.rect(ox + 10, top + 18, ox + 11, top + 18, MAN_SKIN)
+        # The watering can he carries, spout forward.
+        swing = (0, 1, 0, -1)[step] if pose == "walk" else 0
+        cy = top + 19 + (1 if swing > 0 else 0)
+        c.rect(ox + 11, cy, ox + 15, cy + 4, CAN)
+        c.rect(ox + 11, cy, ox + 15, cy, CAN_DARK)
+        c.rect(ox + 16, cy + 1, ox + 16, cy + 1, CAN_DARK)
+        c.rect(ox + 17, cy, ox + 18, cy, CAN_DARK)
+    c.outline(ox, 0, ox + PERSON_W - 1, PERSON_H - 1, LINE)
+
+
+PEOPLE = {"Grandma": draw_grandma, "Neighbour": draw_neighbour, "Gardener": draw_gardener}
+
+
+def people(content, sprites_dir):
+    anim_dir = os.path.join(content, "Resources", "Anim")
+    for name, draw in PEOPLE.items():
+        sheet(sprites_dir, name, PERSON_W, PERSON_H, person_frames(), [0.5, 1.0 / PERSON_H], draw)
+        for clip, spec in PERSON_CLIPS.items():
+            write_json(os.path.join(anim_dir, "%s_%s.json" % (name, clip)), clip_json(name, spec))
+        write_json(os.path.join(anim_dir, name + ".json"), {
+            "type": "AnimatorController",
+            "defaultState": "idle",
+            "states": [{"name": clip, "clip": "Anim/%s_%s" % (name, clip)} for clip in PERSON_CLIPS],
+        })
+
+
 # ---- The hint balloon and props ---------------------------------------------------------------------
 
 BALLOON_SIGNS = ["signInteract", "signLeft", "signRight", "signUp", "signDown", "signCompanion"]
@@ -472,6 +648,334 @@ def town(sprites_dir):
     })
 
 
+# ---- The rooms --------------------------------------------------------------------------------------
+# Backdrops wide enough for the whole view (22 x 10 units), floors, doors and their signs, the street's
+# lamp. Each piece is drawn on its own canvas and packed into Rooms.png.
+
+
+def mix(a, b, t):
+    return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3)) + (255,)
+
+
+def shade(c, f):
+    return tuple(min(255, int(c[i] * f)) for i in range(3)) + (c[3],)
+
+
+VIEW_W = 352  # 22 units: the 20-unit view and a unit either side
+
+
+def draw_sky():
+    c = Canvas(VIEW_W, 192)
+    top, mid, low = (34, 40, 92), (96, 92, 160), (238, 158, 124)
+    for y in range(192):
+        col = mix(top, mid, y / 90) if y < 90 else mix(mid, low, min(1.0, (y - 90) / 60))
+        c.rect(0, y, VIEW_W - 1, y, col)
+    for i in range(28):  # the first stars
+        c.set((i * 89 + 13) % VIEW_W, (i * 37) % 60, (236, 236, 250, 255))
+    return c
+
+
+def draw_house_wall():
+    c = Canvas(VIEW_W, 160)
+    paper, stripe, dot = (232, 212, 174, 255), (218, 192, 150, 255), (200, 150, 130, 255)
+    c.rect(0, 0, VIEW_W - 1, 159, paper)
+    for x in range(0, VIEW_W, 12):
+        c.rect(x, 0, x + 1, 159, stripe)
+        for y in range(30, 128, 12):
+            c.set(x + 6, y + (x // 12) % 2 * 6, dot)
+    # The ceiling beam: the view's top edge lies about 27 rows down.
+    beam, beam_light = (96, 64, 44, 255), (130, 90, 60, 255)
+    c.rect(0, 0, VIEW_W - 1, 38, beam)
+    c.rect(0, 38, VIEW_W - 1, 39, beam_light)
+    panel, panel_dark = (150, 100, 66, 255), (122, 80, 52, 255)
+    c.rect(0, 126, VIEW_W - 1, 127, beam_light)
+    c.rect(0, 128, VIEW_W - 1, 153, panel)
+    for x in range(4, VIEW_W, 24):
+        c.rect(x, 132, x + 17, 132, panel_dark)
+        c.rect(x, 132, x, 149, panel_dark)
+    c.rect(0, 154, VIEW_W - 1, 159, beam)
+    return c
+
+
+def draw_floor(light, dark, seam):
+    c = Canvas(VIEW_W, 48)
+    for row in range(8):
+        y0 = row * 6
+        c.rect(0, y0, VIEW_W - 1, y0 + 5, light if row % 2 == 0 else dark)
+        c.rect(0, y0 + 5, VIEW_W - 1, y0 + 5, seam)
+        for x in range((row * 37) % 48, VIEW_W, 48):
+            c.rect(x, y0, x, y0 + 4, seam)
+    c.rect(0, 0, VIEW_W - 1, 0, shade(light, 1.15))
+    return c
+
+
+def draw_shed_wall():
+    c = Canvas(VIEW_W, 160)
+    a, b, seam = (116, 80, 54, 255), (104, 72, 48, 255), (70, 46, 32, 255)
+    for i, x in enumerate(range(0, VIEW_W, 11)):
+        c.rect(x, 0, x + 10, 159, a if i % 2 else b)
+        c.rect(x + 10, 0, x + 10, 159, seam)
+        c.rect(x + 4, 40 + (i * 29) % 90, x + 5, 41 + (i * 29) % 90, seam)  # knots
+    beam = (70, 48, 34, 255)
+    c.rect(0, 0, VIEW_W - 1, 36, beam)  # the roof beam, in view below its top rows
+    for x0 in (40, 160, 280):
+        for i in range(18):
+            c.rect(x0 + i, 36 + i, x0 + i + 2, 36 + i, beam)  # braces
+    # The end walls beyond the corner posts lie in shadow.
+    for x in list(range(0, 80)) + list(range(272 + 8, VIEW_W)):
+        for y in range(160):
+            c.px[y][x] = shade(c.px[y][x], 0.55)
+    for px in (80, 272):
+        c.rect(px, 0, px + 7, 159, beam)
+    # A small window with the evening outside, and a shelf with two jars.
+    c.rect(140, 50, 163, 67, (70, 46, 32, 255))
+    c.rect(142, 52, 161, 65, (110, 110, 170, 255))
+    c.rect(142, 60, 161, 65, (200, 140, 130, 255))
+    c.rect(151, 52, 152, 65, (70, 46, 32, 255))
+    c.rect(196, 100, 236, 102, beam)
+    c.rect(202, 92, 207, 99, (150, 170, 190, 255))
+    c.rect(216, 94, 221, 99, (190, 160, 90, 255))
+    c.rect(0, 154, VIEW_W - 1, 159, beam)
+    return c
+
+
+DOOR_W, DOOR_H = 22, 38
+
+
+def draw_door(kind):
+    """A door in its frame, bottom row on the floor line."""
+    c = Canvas(DOOR_W, DOOR_H)
+    if kind == "front":
+        frame, leaf, panel = (236, 230, 214, 255), (168, 50, 54, 255), (140, 38, 44, 255)
+    elif kind == "inner":
+        frame, leaf, panel = (96, 64, 44, 255), (138, 92, 60, 255), (118, 78, 50, 255)
+    else:  # the shed's plank door
+        frame, leaf, panel = (64, 42, 30, 255), (150, 108, 70, 255), (112, 78, 50, 255)
+    c.rect(0, 0, DOOR_W - 1, DOOR_H - 1, frame)
+    c.rect(3, 3, DOOR_W - 4, DOOR_H - 1, leaf)
+    if kind == "shed":
+        for x in range(3, DOOR_W - 3, 4):
+            c.rect(x, 3, x, DOOR_H - 1, panel)
+        for i in range(DOOR_H - 14):
+            c.set(4 + i * (DOOR_W - 8) // (DOOR_H - 14), DOOR_H - 6 - i, panel)  # the brace
+        c.rect(3, 8, DOOR_W - 4, 9, panel)
+        c.rect(3, DOOR_H - 7, DOOR_W - 4, DOOR_H - 6, panel)
+    else:
+        c.rect(6, 6, DOOR_W - 7, 14, (120, 140, 200, 255) if kind == "inner" else panel)  # a pane or a panel
+        c.rect(6, 18, DOOR_W - 7, DOOR_H - 5, panel)
+        c.rect(8, 20, DOOR_W - 9, DOOR_H - 7, leaf)
+    c.rect(DOOR_W - 7, 20, DOOR_W - 6, 21, BRASS)  # the handle
+    if kind == "front":
+        c.rect(0, DOOR_H - 2, DOOR_W - 1, DOOR_H - 1, (150, 150, 156, 255))  # the step
+    c.outline(0, 0, DOOR_W - 1, DOOR_H - 1, LINE)
+    return c
+
+
+def draw_arch():
+    """The open way out of an outdoor room: two posts, a cap and a climbing plant."""
+    c = Canvas(40, 60)
+    post, cap, leaf, leaf_dark = (130, 92, 60, 255), (96, 66, 44, 255), (90, 160, 80, 255), (60, 120, 60, 255)
+    c.rect(3, 8, 6, 59, post)
+    c.rect(33, 8, 36, 59, post)
+    c.rect(0, 4, 39, 9, cap)
+    c.rect(2, 2, 37, 3, cap)
+    for i in range(26):
+        x = (3, 6, 33, 36)[i % 4] + (i % 3) - 1
+        y = 10 + (i * 17) % 44
+        c.rect(x - 1, y, x + 1, y + 1, leaf if i % 2 else leaf_dark)
+    for x in range(1, 39, 3):
+        c.set(x, 1 + x % 2, leaf)
+    c.outline(0, 0, 39, 59, LINE)
+    return c
+
+
+SIGN_W, SIGN_H = 22, 18
+BOARD = (236, 214, 160, 255)
+ICONS = {
+    # Each line one row; letters are colours of the key below.
+    "house": ["....rr....", "..rrrrrr..", ".rrrrrrrr.", "rrrrrrrrrr", ".wwwwwwww.", ".wbbwwddw.",
+              ".wbbwwddw.", ".wwwwwddw."],
+    "street": ["...yyyy...", "...yWWy...", "...yyyy...", "....kk....", "....kk....", "....kk....",
+               "....kk....", "...kkkk..."],
+    "lane": ["...gggg...", "..gggggg..", ".gggGgggg.", ".ggggggGg.", "..gggggg..", "....tt....",
+             "....tt....", "..ssssss.."],
+    "shed": ["....hh....", "..hhhhhh..", ".hhhhhhhh.", "pppppppppp", ".pPpddpPp.", ".pPpddpPp.",
+             ".pPpddpPp.", ".pPpddpPp."],
+}
+ICON_COLOURS = {"r": (190, 60, 50, 255), "w": (250, 246, 236, 255), "b": (100, 150, 210, 255),
+                "d": (120, 80, 50, 255), "y": (250, 200, 60, 255), "W": (255, 250, 220, 255),
+                "k": (60, 64, 80, 255), "g": (80, 160, 70, 255), "G": (50, 120, 50, 255),
+                "t": (120, 80, 50, 255), "s": (170, 150, 110, 255), "h": (90, 60, 44, 255),
+                "p": (160, 110, 70, 255), "P": (130, 86, 54, 255)}
+
+
+def draw_door_sign(icon):
+    """A board with a picture of where the door leads, readable without words in any language."""
+    c = Canvas(SIGN_W, SIGN_H)
+    c.rect(1, 1, SIGN_W - 2, SIGN_H - 2, BOARD)
+    rows = ICONS[icon]
+    ox, oy = (SIGN_W - 2 * len(rows[0])) // 2, (SIGN_H - 2 * len(rows)) // 2
+    for y, row in enumerate(rows):
+        for x, ch in enumerate(row):
+            if ch != ".":
+                c.rect(ox + 2 * x, oy + 2 * y, ox + 2 * x + 1, oy + 2 * y + 1, ICON_COLOURS[ch])
+    c.outline(0, 0, SIGN_W - 1, SIGN_H - 1, LINE)
+    return c
+
+
+def draw_house_front():
+    """The street side of grandma's house, left edge at the pivot; its door is a sprite of its own."""
+    c = Canvas(112, 112)
+    plaster, trim = (214, 170, 130, 255), (160, 110, 80, 255)
+    c.rect(0, 24, 111, 111, plaster)
+    for y in range(30, 112, 8):
+        for x in range((y // 8) % 2 * 8, 112, 16):
+            c.rect(x, y, x + 6, y, (200, 154, 116, 255))
+    roof, roof_dark = (150, 62, 52, 255), (116, 44, 40, 255)
+    for y in range(0, 24):
+        c.rect(max(0, 20 - y), y, 111, y, roof if (y // 4) % 2 else roof_dark)
+    c.rect(0, 24, 111, 26, trim)
+    # A lit window: somebody is at home.
+    c.rect(46, 42, 73, 67, trim)
+    c.rect(48, 44, 71, 65, (252, 214, 120, 255))
+    c.rect(59, 44, 60, 65, trim)
+    c.rect(48, 54, 71, 55, trim)
+    c.rect(44, 68, 75, 70, trim)
+    c.outline(0, 0, 111, 111, LINE)
+    return c
+
+
+def draw_shed_front():
+    """The shed as the lane sees it: planks under a sloping roof; its door is a sprite of its own."""
+    c = Canvas(56, 64)
+    a, b = (146, 96, 62, 255), (128, 84, 54, 255)
+    for i, x in enumerate(range(2, 54, 5)):
+        c.rect(x, 20, min(53, x + 4), 63, a if i % 2 else b)
+    roof = (86, 58, 48, 255)
+    for y in range(20):
+        c.rect(max(0, 27 - y * 3 // 2), y, min(55, 28 + y * 3 // 2), y, roof)
+    c.outline(0, 0, 55, 63, LINE)
+    return c
+
+
+LAMP_W, LAMP_H = 14, 74
+GLASS_OFF = (70, 80, 104, 255)
+
+
+def draw_lamp_post():
+    """The street lamp as it stands switched off; the lit glass and its glow are the Lamp object."""
+    c = Canvas(LAMP_W, LAMP_H)
+    iron = (54, 58, 72, 255)
+    c.rect(4, 66, 9, 73, iron)
+    c.rect(6, 12, 7, 66, iron)
+    c.rect(2, 0, 11, 2, iron)  # the hood
+    c.rect(3, 3, 10, 10, GLASS_OFF)
+    c.rect(3, 11, 10, 12, iron)
+    c.rect(6, 3, 7, 10, iron)
+    c.outline(0, 0, LAMP_W - 1, LAMP_H - 1, LINE)
+    return c
+
+
+def draw_lamp_lit():
+    c = Canvas(LAMP_W, 14)
+    c.rect(3, 3, 10, 10, GLASS_ON)
+    c.rect(5, 5, 8, 8, (255, 252, 230, 255))
+    return c
+
+
+def draw_glow(w, h, colour, peak):
+    """A soft oval of light, strongest in the middle."""
+    c = Canvas(w, h)
+    cx, cy = (w - 1) / 2, (h - 1) / 2
+    for y in range(h):
+        for x in range(w):
+            d = ((x - cx) / (w / 2)) ** 2 + ((y - cy) / (h / 2)) ** 2
+            if d < 1:
+                c.px[y][x] = colour[:3] + (int(peak * (1 - d) ** 1.5),)
+    return c
+
+
+def draw_window():
+    """A window of the house: the evening outside and two curtains."""
+    c = Canvas(36, 40)
+    frame, curtain = (110, 74, 50, 255), (190, 90, 100, 255)
+    c.rect(2, 2, 33, 33, frame)
+    for y in range(4, 32):
+        c.rect(4, y, 31, y, mix((60, 64, 130), (236, 156, 122), (y - 4) / 28))
+    c.rect(17, 4, 18, 31, frame)
+    c.rect(4, 17, 31, 18, frame)
+    c.rect(0, 0, 7, 37, curtain)
+    c.rect(28, 0, 35, 37, curtain)
+    c.rect(0, 34, 35, 36, frame)
+    c.outline(0, 0, 35, 39, LINE)
+    return c
+
+
+def draw_picture():
+    c = Canvas(20, 16)
+    c.rect(0, 0, 19, 15, (170, 130, 60, 255))
+    c.rect(2, 2, 17, 13, (150, 200, 230, 255))
+    c.rect(2, 9, 17, 13, (100, 170, 90, 255))
+    c.rect(11, 4, 13, 6, (250, 230, 120, 255))
+    c.outline(0, 0, 19, 15, LINE)
+    return c
+
+
+# name, canvas maker, pivot (x from the left, y from the bottom; None: the sheet's bottom centre)
+ROOM_PIECES = [
+    ("sky", draw_sky, [0.5, 0]),
+    ("house_wall", draw_house_wall, None),
+    ("shed_wall", draw_shed_wall, None),
+    ("floor_house", lambda: draw_floor((168, 116, 74, 255), (152, 104, 66, 255), (104, 70, 46, 255)), [0.5, 1]),
+    ("floor_shed", lambda: draw_floor((120, 92, 64, 255), (108, 82, 58, 255), (70, 52, 36, 255)), [0.5, 1]),
+    ("house_front", draw_house_front, [0, 0]),
+    ("shed_front", draw_shed_front, None),
+    ("door_front", lambda: draw_door("front"), None),
+    ("door_inner", lambda: draw_door("inner"), None),
+    ("door_shed", lambda: draw_door("shed"), None),
+    ("arch", draw_arch, None),
+    ("sign_house", lambda: draw_door_sign("house"), [0.5, 0.5]),
+    ("sign_street", lambda: draw_door_sign("street"), [0.5, 0.5]),
+    ("sign_lane", lambda: draw_door_sign("lane"), [0.5, 0.5]),
+    ("sign_shed", lambda: draw_door_sign("shed"), [0.5, 0.5]),
+    ("lamp_post", draw_lamp_post, None),
+    ("lamp_lit", draw_lamp_lit, [0.5, 0.5]),
+    ("lamp_glow", lambda: draw_glow(96, 96, GLASS_ON, 120), [0.5, 0.5]),
+    ("lamp_pool", lambda: draw_glow(72, 10, GLASS_ON, 110), [0.5, 0.5]),
+    ("window", draw_window, [0.5, 0.5]),
+    ("picture", draw_picture, [0.5, 0.5]),
+]
+
+
+def rooms(sprites_dir):
+    pieces = [(name, make(), pivot) for name, make, pivot in ROOM_PIECES]
+    # Shelf packing: pieces left to right in rows of at most 512 pixels.
+    width, x, y, row_h, placed = 512, 0, 0, 0, []
+    for name, canvas, pivot in pieces:
+        if x + canvas.width > width:
+            x, y, row_h = 0, y + row_h, 0
+        placed.append((name, canvas, pivot, x, y))
+        x, row_h = x + canvas.width, max(row_h, canvas.height)
+    sheet_canvas = Canvas(width, y + row_h)
+    for _, canvas, _, px, py in placed:
+        for yy in range(canvas.height):
+            sheet_canvas.px[py + yy][px:px + canvas.width] = canvas.px[yy]
+    write_png(os.path.join(sprites_dir, "Rooms.png"), sheet_canvas.width, sheet_canvas.height, sheet_canvas.px)
+    sprites = []
+    for name, canvas, pivot, px, py in placed:
+        entry = {"name": name, "rect": [px, py, canvas.width, canvas.height]}
+        if pivot is not None:
+            entry["pivot"] = pivot
+        sprites.append(entry)
+    write_json(os.path.join(sprites_dir, "Rooms.json"), {
+        "type": "SpriteSheet",
+        "texture": "Rooms.png",
+        "pixelsPerUnit": PPU,
+        "pivot": [0.5, 0],
+        "sprites": sprites,
+    })
+
+
 # The touch-button icons of the rich-text sprite set: "Mobile_" + each logical button, 12x12 each.
 GLYPH_BITMAPS = {
     "up": ["..#..", ".###.", "#.#.#", "..#..", "..#.."],
@@ -525,9 +1029,11 @@ def main():
     boy(out_dir)
     scenery(out_dir)
     zuzu(content, out_dir, repo)
+    people(content, out_dir)
     balloon(content, out_dir)
     props(out_dir)
     town(out_dir)
+    rooms(out_dir)
     button_glyphs(out_dir)
     print("wrote sprites and animations to", os.path.normpath(os.path.join(content, "Resources")))
 
