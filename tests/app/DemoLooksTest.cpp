@@ -1,0 +1,121 @@
+// How the demo town looks, from screenshots of the program's scripted headless runs: every room fills
+// the view with its own backdrop, and the street lamp shows whether its switch has it on.
+#include "support/AppRun.h"
+#include "support/TestEngine.h"
+
+#include "app/App.h"
+#include "engine/core/JsonFile.h"
+#include "engine/render/FrameBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+using namespace velmo;
+using velmo::test::FindColour;
+using velmo::test::RunCli;
+using velmo::test::TempDir;
+
+namespace {
+
+const std::filesystem::path RUNS = std::filesystem::path(VELMO_FIXTURES_DIR) / "demo-runs";
+
+// Runs the program on a script of tests/fixtures/demo-runs and loads the screenshots taken after `frames`.
+std::vector<FrameBuffer> Shoot(const std::filesystem::path& dir, const std::string& script, int last,
+                               const std::vector<int>& frames) {
+    std::vector<std::string> args = {"--headless",
+                                     "--frames",
+                                     std::to_string(last),
+                                     "--data",
+                                     (dir / "data").string(),
+                                     "--cache",
+                                     (dir / "cache").string(),
+                                     "--input",
+                                     (RUNS / (script + ".txt")).string()};
+    for (int f : frames)
+        args.insert(args.end(), {"--screenshot",
+                                 std::to_string(f) + ":" + (dir / (std::to_string(f) + ".png")).string()});
+    EXPECT_EQ(RunCli(args), EXIT_OK) << script;
+    std::vector<FrameBuffer> shots(frames.size());
+    for (size_t i = 0; i < frames.size(); ++i) {
+        std::string error;
+        EXPECT_TRUE(FrameBuffer::LoadPng(dir / (std::to_string(frames[i]) + ".png"), shots[i], error))
+            << error;
+    }
+    return shots;
+}
+
+// The colour the main camera clears to: what shows wherever a room draws nothing.
+uint32_t ClearColour() {
+    std::string text, error;
+    nlohmann::json scene;
+    const auto file =
+        std::filesystem::path(VELMO_CONTENT_DIR) / "Scenes" / "_VELMO" / "Scene" / "Initializer.json";
+    EXPECT_TRUE(ReadTextFile(file, text, error) && ParseJson(text, scene, error)) << error;
+    for (const auto& o : scene["objects"])
+        if (o.value("name", "") == "Main Camera")
+            for (const auto& c : o["components"])
+                if (c.value("type", "") == "Camera")
+                    return 0xFF000000u | static_cast<uint32_t>(std::stoul(
+                                             c.value("backgroundColor", "#000000").substr(1), nullptr, 16));
+    ADD_FAILURE() << "no main camera in " << file;
+    return 0;
+}
+
+} // namespace
+
+// No room leaves the camera's clear colour showing (a band of sky over a wall, a room floating in it);
+// each shot is of a room as shown, not of the black of a room change.
+TEST(AppDemoLooks, EveryRoomFillsTheViewWithItsOwnBackdrop) {
+    TempDir dir("demo-looks-rooms");
+    const uint32_t clear = ClearColour();
+    struct Room {
+        const char* name;
+        const FrameBuffer* shot;
+    };
+    const auto town = Shoot(dir.path / "town", "town-walk", 2100, {120, 1300, 2040});
+    const auto house = Shoot(dir.path / "house", "house-visit", 1000, {900});
+    for (const Room& room : {Room{"street", &town[0]}, Room{"lane", &town[1]}, Room{"shed", &town[2]},
+                             Room{"house", &house[0]}}) {
+        const FrameBuffer& f = *room.shot;
+        ASSERT_GT(f.Width(), 0) << room.name;
+        const auto shown = FindColour(f, clear);
+        EXPECT_EQ(shown.count, 0) << room.name << ": the clear colour shows in (" << shown.minX << ", "
+                                  << shown.minY << ") - (" << shown.maxX << ", " << shown.maxY << ")";
+        EXPECT_LT(FindColour(f, 0xFF000000u).count, f.Width() * f.Height() / 4)
+            << room.name << " is not shown";
+    }
+}
+
+// The street lamp shows its state: lit glass and a glow round it while on, dark glass while off, and lit
+// again when switched back (the switch toggles the very lamp the player sees).
+TEST(AppDemoLooks, TheStreetLampLightsAndDarkensWithItsSwitch) {
+    TempDir dir("demo-looks-lamp");
+    constexpr uint32_t GLASS_LIT = 0xFFFFE678,
+                       GLASS_DARK = 0xFF465068; // as tools/make-demo-sprites.py draws them
+    const auto shots = Shoot(dir.path, "street-lamp", 450, {320, 370, 420});
+    const char* names[] = {"before the switch", "switched off", "switched on again"};
+    const bool lit[] = {true, false, true};
+    const auto glass = FindColour(shots[0], GLASS_LIT);
+    ASSERT_GT(glass.count, 0) << "no lit lamp in the street";
+    // The light round the glass: the mean brightness of a box about it.
+    auto brightness = [&](const FrameBuffer& f) {
+        double sum = 0;
+        int n = 0;
+        for (int y = std::max(0, glass.minY - 40); y <= std::min(f.Height() - 1, glass.maxY + 40); ++y)
+            for (int x = std::max(0, glass.minX - 40); x <= std::min(f.Width() - 1, glass.maxX + 40);
+                 ++x, ++n) {
+                const uint32_t p = f.At(x, y);
+                sum += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+            }
+        return sum / std::max(n, 1);
+    };
+    const double darkLight = brightness(shots[1]);
+    for (size_t i = 0; i < shots.size(); ++i) {
+        EXPECT_EQ(FindColour(shots[i], GLASS_LIT).count > 0, lit[i]) << names[i];
+        EXPECT_EQ(FindColour(shots[i], GLASS_DARK).count > 0, !lit[i]) << names[i];
+        if (lit[i]) {
+            EXPECT_GT(brightness(shots[i]), darkLight * 1.1) << names[i] << ": no glow round the lamp";
+        }
+    }
+}
