@@ -7,6 +7,11 @@ Outputs under <content-dir>/Resources/Sprites/:
   Boy.png + Boy.json          a boy, 16x24 frames: idle_0..1, walk_0..3 (facing right, pivot at the feet)
   Scenery.png + Scenery.json  background hills, a ground strip and a cloud
   Town.png + Town.json        the town's props: fence, crate, key, diary, puddle
+  Grandma, Neighbour, Gardener .png + .json
+                              the town's people, 20x32 frames: idle_0..1, walk_0..3, talk_0..1, with their
+                              clips and animators under Resources/Anim/ (idle, walk, talk)
+  Rooms.png + Rooms.json      the rooms: dusk sky, house and shed walls, floors, doors, door signs, the
+                              street's house front, the lane's shed, the street lamp and its light
 The output is the same on every run, so the committed files only change when this script does.
 """
 import json
