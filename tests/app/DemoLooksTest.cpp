@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 using namespace velmo;
 using velmo::test::FindColour;
 using velmo::test::RunCli;
@@ -22,16 +24,10 @@ const std::filesystem::path RUNS = std::filesystem::path(VELMO_FIXTURES_DIR) / "
 
 // Runs the program on a script of tests/fixtures/demo-runs and loads the screenshots taken after `frames`.
 std::vector<FrameBuffer> Shoot(const std::filesystem::path& dir, const std::string& script, int last,
-                               const std::vector<int>& frames) {
-    std::vector<std::string> args = {"--headless",
-                                     "--frames",
-                                     std::to_string(last),
-                                     "--data",
-                                     (dir / "data").string(),
-                                     "--cache",
-                                     (dir / "cache").string(),
-                                     "--input",
-                                     (RUNS / (script + ".txt")).string()};
+                               const std::vector<int>& frames, std::vector<std::string> args = {}) {
+    args.insert(args.end(),
+                {"--headless", "--frames", std::to_string(last), "--data", (dir / "data").string(), "--cache",
+                 (dir / "cache").string(), "--input", (RUNS / (script + ".txt")).string()});
     for (int f : frames)
         args.insert(args.end(), {"--screenshot",
                                  std::to_string(f) + ":" + (dir / (std::to_string(f) + ".png")).string()});
@@ -45,21 +41,28 @@ std::vector<FrameBuffer> Shoot(const std::filesystem::path& dir, const std::stri
     return shots;
 }
 
-// The colour the main camera clears to: what shows wherever a room draws nothing.
-uint32_t ClearColour() {
+// A copy of the bundled content whose main camera clears to magenta, a colour no room draws: wherever a
+// room leaves the view uncovered, magenta shows, whatever tint the room's light lays over it.
+std::filesystem::path MagentaClearedContent(const std::filesystem::path& dir) {
+    const auto content = dir / "content";
+    std::filesystem::copy(VELMO_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const auto file = content / "Scenes" / "_VELMO" / "Scene" / "Initializer.json";
     std::string text, error;
     nlohmann::json scene;
-    const auto file =
-        std::filesystem::path(VELMO_CONTENT_DIR) / "Scenes" / "_VELMO" / "Scene" / "Initializer.json";
     EXPECT_TRUE(ReadTextFile(file, text, error) && ParseJson(text, scene, error)) << error;
-    for (const auto& o : scene["objects"])
+    int cameras = 0;
+    for (auto& o : scene["objects"])
         if (o.value("name", "") == "Main Camera")
-            for (const auto& c : o["components"])
-                if (c.value("type", "") == "Camera")
-                    return 0xFF000000u | static_cast<uint32_t>(std::stoul(
-                                             c.value("backgroundColor", "#000000").substr(1), nullptr, 16));
-    ADD_FAILURE() << "no main camera in " << file;
-    return 0;
+            for (auto& c : o["components"])
+                if (c.value("type", "") == "Camera") c["backgroundColor"] = "#FF00FF", ++cameras;
+    EXPECT_EQ(cameras, 1) << "the main camera in " << file;
+    std::ofstream(file) << scene.dump(2);
+    return content;
+}
+
+bool Magenta(uint32_t p) {
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    return r > 2 * g + 60 && b > 2 * g + 60;
 }
 
 } // namespace
@@ -68,22 +71,21 @@ uint32_t ClearColour() {
 // each shot is of a room as shown, not of the black of a room change.
 TEST(AppDemoLooks, EveryRoomFillsTheViewWithItsOwnBackdrop) {
     TempDir dir("demo-looks-rooms");
-    const uint32_t clear = ClearColour();
-    struct Room {
-        const char* name;
-        const FrameBuffer* shot;
-    };
-    const auto town = Shoot(dir.path / "town", "town-walk", 2100, {120, 1300, 2040});
-    const auto house = Shoot(dir.path / "house", "house-visit", 1000, {900});
-    for (const Room& room : {Room{"street", &town[0]}, Room{"lane", &town[1]}, Room{"shed", &town[2]},
-                             Room{"house", &house[0]}}) {
-        const FrameBuffer& f = *room.shot;
-        ASSERT_GT(f.Width(), 0) << room.name;
-        const auto shown = FindColour(f, clear);
-        EXPECT_EQ(shown.count, 0) << room.name << ": the clear colour shows in (" << shown.minX << ", "
-                                  << shown.minY << ") - (" << shown.maxX << ", " << shown.maxY << ")";
-        EXPECT_LT(FindColour(f, 0xFF000000u).count, f.Width() * f.Height() / 4)
-            << room.name << " is not shown";
+    const std::vector<std::string> content = {"--content", MagentaClearedContent(dir.path).string()};
+    const auto town = Shoot(dir.path / "town", "town-walk", 2100, {120, 1300, 2040}, content);
+    const auto house = Shoot(dir.path / "house", "house-visit", 1000, {900}, content);
+    const std::pair<const char*, const FrameBuffer*> rooms[] = {
+        {"street", &town[0]}, {"lane", &town[1]}, {"shed", &town[2]}, {"house", &house[0]}};
+    for (const auto& [name, shot] : rooms) {
+        const FrameBuffer& f = *shot;
+        ASSERT_GT(f.Width(), 0) << name;
+        int uncovered = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < f.Height(); ++y)
+            for (int x = 0; x < f.Width(); ++x)
+                if (Magenta(f.At(x, y)) && uncovered++ == 0) firstX = x, firstY = y;
+        EXPECT_EQ(uncovered, 0) << name << ": " << uncovered << " pixels of the clear colour, the first at ("
+                                << firstX << ", " << firstY << ")";
+        EXPECT_LT(FindColour(f, 0xFF000000u).count, f.Width() * f.Height() / 4) << name << " is not shown";
     }
 }
 
