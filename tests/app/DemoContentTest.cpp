@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -115,10 +116,11 @@ struct Placed {
     bool shown = true; // it and its parents active, its sprite renderer enabled
     std::string sprite;
 };
-void CollectPlaced(const Json& objects, float px, float py, bool shown, std::vector<Placed>& out) {
+void CollectPlaced(const Json& objects, float px, float py, bool active, std::vector<Placed>& out) {
     if (!objects.is_array()) return;
     for (const Json& o : objects) {
-        Placed p{&o, px, py, shown && o.value("active", true)};
+        const bool activeHere = active && o.value("active", true);
+        Placed p{&o, px, py, activeHere};
         if (o.contains("position") && o["position"].size() >= 2) {
             p.x += o["position"][0].get<float>();
             p.y += o["position"][1].get<float>();
@@ -128,7 +130,7 @@ void CollectPlaced(const Json& objects, float px, float py, bool shown, std::vec
             p.shown = p.shown && sr->value("enabled", true);
         }
         out.push_back(p);
-        if (o.contains("children")) CollectPlaced(o["children"], p.x, p.y, p.shown, out);
+        if (o.contains("children")) CollectPlaced(o["children"], p.x, p.y, activeHere, out);
     }
 }
 
