@@ -12,19 +12,28 @@
 
 namespace velmo {
 
-PostEffectStage::PostEffectStage(Renderer& renderer) : self_(std::make_shared<PostEffectStage*>(this)) {
-    // Late among the passes: an effect sees everything else the camera drew. The engine tears its modules
-    // down in no promised order, so the pass holds the stage through a slot the stage clears.
-    renderer.AddPostPass(
-        PASS_NAME,
-        [slot = self_](Camera* camera, FrameBuffer& frame) {
-            if (*slot) (*slot)->Apply(camera, frame);
-        },
-        1000);
-}
+PostEffectStage::PostEffectStage(Renderer& renderer)
+    : renderer_(&renderer), self_(std::make_shared<PostEffectStage*>(this)) {}
 
 PostEffectStage::~PostEffectStage() {
+    // The engine tears its modules down in no promised order: the pass only holds the stage through a
+    // slot cleared here, and the renderer is not touched.
     *self_ = nullptr;
+}
+
+void PostEffectStage::UpdatePass() {
+    if (!entries_.empty() && !pass_) {
+        // Late among the passes: an effect sees everything else the camera drew.
+        pass_ = renderer_->AddPostPass(
+            PASS_NAME,
+            [slot = self_](Camera* camera, FrameBuffer& frame) {
+                if (*slot) (*slot)->Apply(camera, frame);
+            },
+            1000);
+    } else if (entries_.empty() && pass_) {
+        renderer_->RemovePostPass(pass_);
+        pass_ = 0;
+    }
 }
 
 PostEffectStage* PostEffectStage::Get() {
@@ -38,11 +47,13 @@ int PostEffectStage::Add(const Camera* camera, std::shared_ptr<const Material> m
     auto at = std::upper_bound(entries_.begin(), entries_.end(), order,
                                [](int o, const Entry& x) { return o < x.order; });
     entries_.insert(at, std::move(e));
+    UpdatePass();
     return id;
 }
 
 void PostEffectStage::Remove(int id) {
     std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
+    UpdatePass();
 }
 
 int PostEffectStage::CountFor(const Camera* camera) const {

@@ -14,7 +14,8 @@ class Renderer;
 // The post-effect stage: effects computed on a camera's finished image (its world and the canvases it
 // draws), before the next camera draws over it; effects of no camera run on the whole frame at the very
 // end. Each effect is a material whose shader names one of the FrameShaders, with its parameters by name.
-// It is one post pass of the renderer ("post-effects"), so it never reaches into how the frame was drawn.
+// It is one post pass of the renderer ("post-effects", there while any effect is), so it never reaches
+// into how the frame was drawn.
 class PostEffectStage : public EngineModule {
 public:
     static constexpr const char* PASS_NAME = "post-effects";
@@ -42,7 +43,11 @@ private:
         const Camera* camera;
         std::shared_ptr<const Material> material;
     };
+    void UpdatePass();
+
+    Renderer* renderer_;
     std::shared_ptr<PostEffectStage*> self_;
+    int pass_ = 0;
     int nextId_ = 1;
     std::vector<Entry> entries_;
 };
