@@ -108,6 +108,10 @@ void FrameShaders::ChromaticAberration(FrameBuffer& frame, Offset red, Offset gr
         cols[static_cast<size_t>(x) * 3 + 1] = std::clamp(x - gx, 0, w - 1);
         cols[static_cast<size_t>(x) * 3 + 2] = std::clamp(x - bx, 0, w - 1);
     }
+    // Opaque pixels (the usual camera image) take a fast path: whole channels moved, the tint as one
+    // multiply-add per channel.
+    const uint32_t inv = 256 - ta;
+    const uint32_t trK = tr * ta + 128, tgK = tg * ta + 128, tbK = tb * ta + 128;
     for (int y = 0; y < h; ++y) {
         uint32_t* row = out + static_cast<size_t>(y) * w;
         const uint32_t* rRow = src + static_cast<size_t>(std::clamp(y - ry, 0, h - 1)) * w;
@@ -117,11 +121,21 @@ void FrameShaders::ChromaticAberration(FrameBuffer& frame, Offset red, Offset gr
         for (int x = 0; x < w; ++x, c += 3) {
             const uint32_t p = row[x];
             const uint32_t a = p >> 24;
-            uint32_t r = Channel(p, 16), g = Channel(p, 8), b = Channel(p, 0);
-            if (split) {
-                r = Mix(r, Channel(rRow[c[0]], 16), mix);
-                g = Mix(g, Channel(gRow[c[1]], 8), mix);
-                b = Mix(b, Channel(bRow[c[2]], 0), mix);
+            uint32_t r, g, b;
+            if (split && mix == 256) {
+                r = Channel(rRow[c[0]], 16), g = Channel(gRow[c[1]], 8), b = Channel(bRow[c[2]], 0);
+            } else {
+                r = Channel(p, 16), g = Channel(p, 8), b = Channel(p, 0);
+                if (split) {
+                    r = Mix(r, Channel(rRow[c[0]], 16), mix);
+                    g = Mix(g, Channel(gRow[c[1]], 8), mix);
+                    b = Mix(b, Channel(bRow[c[2]], 0), mix);
+                }
+            }
+            if (a == 255) {
+                if (ta) r = (r * inv + trK) >> 8, g = (g * inv + tgK) >> 8, b = (b * inv + tbK) >> 8;
+                row[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+                continue;
             }
             if (ta) {
                 r = Mix(r, tr * a / 255, ta);
@@ -180,14 +194,14 @@ uint32_t FrameShaders::SepiaPixel(uint32_t p, uint32_t t) {
     const uint32_t sr = std::min<uint32_t>(a, (r * 402 + g * 787 + b * 194 + 512) >> 10);
     const uint32_t sg = std::min<uint32_t>(a, (r * 357 + g * 702 + b * 172 + 512) >> 10);
     const uint32_t sb = std::min<uint32_t>(a, (r * 279 + g * 547 + b * 134 + 512) >> 10);
-    if (t >= 256) return Pack(a, sr, sg, sb);
+    if (t >= 256) return (a << 24) | (sr << 16) | (sg << 8) | sb;
     return Pack(a, Mix(r, sr, t), Mix(g, sg, t), Mix(b, sb, t));
 }
 
 uint32_t FrameShaders::GrayPixel(uint32_t p, uint32_t t) {
     const uint32_t a = p >> 24, r = Channel(p, 16), g = Channel(p, 8), b = Channel(p, 0);
     const uint32_t y = (r * 306 + g * 601 + b * 117 + 512) >> 10; // 0.299, 0.587, 0.114
-    if (t >= 256) return Pack(a, y, y, y);
+    if (t >= 256) return (a << 24) | (std::min(y, a) * 0x010101u);
     return Pack(a, Mix(r, y, t), Mix(g, y, t), Mix(b, y, t));
 }
 
@@ -196,8 +210,35 @@ void FrameShaders::Sepia(FrameBuffer& frame, float amount) {
     if (t == 0) return;
     uint32_t* px = frame.Pixels();
     const size_t n = static_cast<size_t>(frame.Width()) * static_cast<size_t>(frame.Height());
-    for (size_t i = 0; i < n; ++i)
-        px[i] = SepiaPixel(px[i], t);
+    if (t < 256) {
+        for (size_t i = 0; i < n; ++i)
+            px[i] = SepiaPixel(px[i], t);
+        return;
+    }
+    // Full sepia, the common case: the three weighted sums of a pixel from three table lookups, each
+    // table entry holding one channel's share of all three sums (21 bits apiece).
+    struct Tables {
+        uint64_t r[256], g[256], b[256];
+        Tables() {
+            for (uint64_t v = 0; v < 256; ++v) {
+                r[v] = v * 402 | (v * 357) << 21 | (v * 279) << 42;
+                g[v] = v * 787 | (v * 702) << 21 | (v * 547) << 42;
+                b[v] = v * 194 | (v * 172) << 21 | (v * 134) << 42;
+            }
+        }
+    };
+    static const Tables tables;
+    constexpr uint64_t ROUND = 512ull | 512ull << 21 | 512ull << 42;
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t p = px[i];
+        const uint32_t a = p >> 24;
+        const uint64_t sum =
+            tables.r[(p >> 16) & 0xFF] + tables.g[(p >> 8) & 0xFF] + tables.b[p & 0xFF] + ROUND;
+        const uint32_t sr = std::min(a, static_cast<uint32_t>((sum >> 10) & 0x7FF));
+        const uint32_t sg = std::min(a, static_cast<uint32_t>((sum >> 31) & 0x7FF));
+        const uint32_t sb = std::min(a, static_cast<uint32_t>((sum >> 52) & 0x7FF));
+        px[i] = (a << 24) | (sr << 16) | (sg << 8) | sb;
+    }
 }
 
 void FrameShaders::Grayscale(FrameBuffer& frame, float amount) {
