@@ -6,10 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/CameraFilter.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "game/camera/GrayscaleTransparentController.h"
 #include "game/camera/RiftDetectedCameraEffect.h"
+#include "game/camera/ScreenMultiplyConnector.h"
 #include "game/camera/ScreenTransitionBite.h"
 #include "game/camera/ShaderLerp.h"
+#include "game/camera/SpriteGrayscaleController.h"
 #include "game/camera/VelmoMainCamera.h"
 #include "game/camera/ZizoSpellCameraEffect.h"
 #include "game/core/GameContext.h"
@@ -196,4 +200,25 @@ TEST_F(CameraEffects, APunchShakesTheViewAndAFlashWhitensTheScreen) {
     EXPECT_EQ(cam->Position(), Vec3(1, 1, -10));
     EXPECT_TRUE(flashed);
     EXPECT_NE(FrameBuffer::Of(te->engine().Frame()).At(1, 1), 0xFFFFFFFFu);
+}
+
+TEST_F(CameraEffects, TheConnectorsFeedTheirSpritesShaderValues) {
+    GameObject* go = te->Scenes().CreateGameObject("Shaded");
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    auto* grey = go->AddComponent<SpriteGrayscaleController>();
+    auto* multiply = go->AddComponent<ScreenMultiplyConnector>();
+    auto* greyOut = go->AddComponent<GrayscaleTransparentController>();
+    te->Step();
+    grey->TweenGrayscale(1, 0.5f);
+    sr->color = Color(1, 0.5f, 0.25f, 1);
+    greyOut->SetEffectAmount(0.7f);
+    te->Step(10);
+    const float partWay = sr->GetMaterial().GetFloat(SpriteGrayscaleController::VALUE, -1);
+    EXPECT_GT(partWay, 0);
+    EXPECT_LT(partWay, 1);
+    te->Step(30);
+    EXPECT_FLOAT_EQ(sr->GetMaterial().GetFloat(SpriteGrayscaleController::VALUE, -1), 1);
+    EXPECT_EQ(sr->GetMaterial().GetColor(ScreenMultiplyConnector::COLOR), Color(1, 0.5f, 0.25f, 1));
+    EXPECT_FLOAT_EQ(sr->GetMaterial().GetFloat(GrayscaleTransparentController::AMOUNT, -1), 0.7f);
+    EXPECT_TRUE(multiply->sr);
 }
