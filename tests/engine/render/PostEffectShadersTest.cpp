@@ -211,3 +211,10 @@ TEST(PostEffects, ACameraFilterRunsOnItsCameraWhileEnabled) {
     EXPECT_EQ(Hex(f.At(5, 5)), "FFFF0000");
     EXPECT_EQ(PostEffectStage::Get()->CountFor(cam), 0);
 }
+
+TEST(PostEffects, AFilterNamingNoShaderIsRefusedWithTheScene) {
+    TestEngine te("render-basic");
+    std::string error;
+    EXPECT_FALSE(te.Scenes().LoadScene("BadFilter", LoadSceneMode::Single, &error));
+    EXPECT_NE(error.find("field 'shader': unknown screen shader 'Sepai'"), std::string::npos) << error;
+}
