@@ -163,10 +163,10 @@ void VelmoMainCamera::Punch(Vec2 pixels, float duration) {
 void VelmoMainCamera::Flash(float duration) {
     OverlayImage* overlay = flash_.Get();
     if (!overlay) {
+        // Made in the room: it goes with it, and the next flash makes a new one.
         GameObject* go = Engine::Get().Scenes().CreateGameObject("Flash");
         if (!go) return;
         go->SetActive(false); // the draw order is taken when it is switched on
-        go->SetParent(gameObject(), false);
         overlay = go->AddComponent<OverlayImage>();
         overlay->color = Color(1, 1, 1, 0);
         overlay->order = FLASH_ORDER;
