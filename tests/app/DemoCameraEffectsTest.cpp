@@ -1,6 +1,6 @@
 // The demo town's camera and screen effects played by the real program: the bell's cut-scene in the lane
-// (bars, centring and zoom, shake, tint, all undone) and the rift in the shed into the rift room. The
-// scripts are tests/fixtures/demo-runs/bell-cutscene.txt and rift-walk.txt.
+// (bars, centring and zoom, shake, tint, all undone) and the rift in the shed into the rift room and back.
+// The scripts are tests/fixtures/demo-runs/bell-cutscene.txt and rift-walk.txt.
 #include "support/AppRun.h"
 #include "support/TestEngine.h"
 
@@ -71,16 +71,23 @@ TEST(AppDemoCameraEffects, TheBellPlaysItsCutSceneAndPutsEverythingBack) {
 
 TEST(AppDemoCameraEffects, TheRiftSensesTheBoyAndTakesHimToTheRiftRoom) {
     TempDir dir("demo-rift");
-    const auto sense = dir.path / "sense.png", room = dir.path / "room.png";
-    ASSERT_EQ(RunCli(ArgsFor(dir, "rift-walk.txt", 2950, {{2420, sense}, {2940, room}})), EXIT_OK);
+    const auto sense = dir.path / "sense.png", room = dir.path / "room.png", bite = dir.path / "bite.png";
+    ASSERT_EQ(RunCli(ArgsFor(dir, "rift-walk.txt", 3100, {{2420, sense}, {2940, room}, {3022, bite}})),
+              EXIT_OK);
     const std::string log = velmo::test::ReadFileText(dir.path / "run.log");
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
     EXPECT_EQ(velmo::test::FirstOutOfOrder(log, {"Shed key taken", "The rift opens", "Loaded scene 'Rift'",
-                                                 "Arrived in 'Rift': EnterFrom_Shed", "Through the rift"}),
+                                                 "Arrived in 'Rift': EnterFrom_Shed", "Through the rift",
+                                                 "Arrived in 'Shed': EnterFrom_Rift"}),
               "");
     // The glitch's scanlines: every second row of the wall is darker while the rift senses the boy; in the
     // room, once the sense has faded, neighbouring rows are alike again.
     const FrameBuffer s = Shot(sense), r = Shot(room);
     EXPECT_NE(s.At(320, 150), s.At(320, 151));
     EXPECT_EQ(r.At(320, 150), r.At(320, 151));
+    // The way back closes like a bite: black from above and below, the room still between.
+    const FrameBuffer b = Shot(bite);
+    EXPECT_EQ(b.At(320, 40), 0xFF000000u);
+    EXPECT_EQ(b.At(320, 320), 0xFF000000u);
+    EXPECT_EQ(b.At(320, 150), r.At(320, 150));
 }
