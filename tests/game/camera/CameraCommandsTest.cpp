@@ -1,13 +1,15 @@
 // The camera and screen commands run from a flowchart: moves and their waits, centring lists, tracking,
 // bars and borders (a second request releases the first waiter), the shake's timing on a seeded random
-// source, the screen tints, the zoom and the bounds.
+// source, the screen tints, the zoom and the bounds, the spell and the disintegration.
 #include "support/TestEngine.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/flow/Flowchart.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/camera/ShaderLerp.h"
 #include "game/camera/VelmoMainCamera.h"
+#include "game/camera/ZizoSpellCameraEffect.h"
 #include "game/camera/commands/ScreenShakeCommand.h"
 #include "game/core/OverlayImage.h"
 
@@ -178,4 +180,24 @@ TEST_F(CameraCommands, ZoomBoundsAndUpdateType) {
     EXPECT_FLOAT_EQ(cam->maxX, 3);
     EXPECT_EQ(cam->updateType, VelmoMainCamera::UpdateType::Late);
     EXPECT_EQ(story->FindBlock("Bounds")->Commands()[0]->GetSummary(), "Left :-1 Right: 3");
+}
+
+TEST_F(CameraCommands, TheSpellGoesOnAfterItsStayAndADisintegrationWithoutWaitAtOnce) {
+    auto* spell = cam->gameObject()->AddComponent<ZizoSpellCameraEffect>();
+    spell->tweenInDuration = 0.25f;
+    spell->stayDuration = 0.5f;
+    spell->tweenOutDuration = 0.5f;
+    spell->SetEnabled(false);
+    cam->zizoSpellCameraEffect = Ref<ZizoSpellCameraEffect>(spell);
+    Run("Spell");
+    const int frames = FramesUntil("spell passed");
+    EXPECT_NEAR(frames, 47, 2) << "risen (0.25 s), then the stay (0.5 s)";
+    EXPECT_TRUE(spell->Enabled()) << "the fade is still to come";
+
+    Run("Crumble");
+    EXPECT_TRUE(LogCapture::Contains("crumbling"));
+    auto* lerp = Find("Statue")->GetComponent<ShaderLerp>();
+    te->Step(15);
+    EXPECT_GT(lerp->desintegrateVal, 0.2f);
+    EXPECT_LT(lerp->desintegrateVal, 1);
 }
