@@ -117,10 +117,35 @@ void FrameShaders::ChromaticAberration(FrameBuffer& frame, Offset red, Offset gr
         const uint32_t* rRow = src + static_cast<size_t>(std::clamp(y - ry, 0, h - 1)) * w;
         const uint32_t* gRow = src + static_cast<size_t>(std::clamp(y - gy, 0, h - 1)) * w;
         const uint32_t* bRow = src + static_cast<size_t>(std::clamp(y - by, 0, h - 1)) * w;
+        auto finish = [&](int x, uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
+            if (a == 255) {
+                if (ta) r = (r * inv + trK) >> 8, g = (g * inv + tgK) >> 8, b = (b * inv + tbK) >> 8;
+                row[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+                return;
+            }
+            if (ta) {
+                r = Mix(r, tr * a / 255, ta);
+                g = Mix(g, tg * a / 255, ta);
+                b = Mix(b, tb * a / 255, ta);
+            }
+            row[x] = Pack(a, r, g, b);
+        };
+        int lo = 0, hi = 0; // the whole split's interior, where no copy runs off an edge
+        if (split && mix == 256) {
+            lo = std::clamp(std::max({rx, gx, bx, 0}), 0, w);
+            hi = std::clamp(w + std::min({rx, gx, bx, 0}), lo, w);
+            for (int x = lo; x < hi; ++x)
+                finish(x, row[x] >> 24, Channel(rRow[x - rx], 16), Channel(gRow[x - gx], 8),
+                       Channel(bRow[x - bx], 0));
+        }
         const int* c = cols.data();
         for (int x = 0; x < w; ++x, c += 3) {
+            if (x == lo && hi > lo) {
+                x = hi - 1;
+                c = cols.data() + static_cast<size_t>(x) * 3;
+                continue;
+            }
             const uint32_t p = row[x];
-            const uint32_t a = p >> 24;
             uint32_t r, g, b;
             if (split && mix == 256) {
                 r = Channel(rRow[c[0]], 16), g = Channel(gRow[c[1]], 8), b = Channel(bRow[c[2]], 0);
@@ -132,17 +157,7 @@ void FrameShaders::ChromaticAberration(FrameBuffer& frame, Offset red, Offset gr
                     b = Mix(b, Channel(bRow[c[2]], 0), mix);
                 }
             }
-            if (a == 255) {
-                if (ta) r = (r * inv + trK) >> 8, g = (g * inv + tgK) >> 8, b = (b * inv + tbK) >> 8;
-                row[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
-                continue;
-            }
-            if (ta) {
-                r = Mix(r, tr * a / 255, ta);
-                g = Mix(g, tg * a / 255, ta);
-                b = Mix(b, tb * a / 255, ta);
-            }
-            row[x] = Pack(a, r, g, b);
+            finish(x, p >> 24, r, g, b);
         }
     }
 }
