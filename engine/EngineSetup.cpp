@@ -67,8 +67,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
 
 // Modules run each phase in this order (phases: Engine.h): events, then input; physics; the flowchart
 // runtime's pending save actions, tweens and animators after routines; the frame, then any notice over it;
-// audio at the end. The post-effect stage
-// is one of the renderer's passes.
+// audio at the end. The post-effect stage draws nothing itself: it is one of the renderer's passes.
 void AddEngineModules(Engine& engine, EngineSetupOptions options) {
     const EngineConfig& config = engine.Config();
     engine.SetFrame(std::make_unique<FrameBuffer>(config.referenceWidth, config.referenceHeight));
