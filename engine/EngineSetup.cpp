@@ -21,10 +21,12 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/AnimatorSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraFilter.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PixelPerfectCamera.h"
+#include "engine/render/PostEffectStage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenNotice.h"
 #include "engine/render/Sprite.h"
@@ -55,6 +57,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Register<Animator>("Animator");
     types.Register<Camera>("Camera");
     types.Register<PixelPerfectCamera>("PixelPerfectCamera");
+    types.Register<CameraFilter>("CameraFilter");
     types.Register<ParticleSystem>("ParticleSystem");
     RegisterFlowTypes(types);
     types.Register<CustomTag>("CustomTag");
@@ -64,7 +67,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
 
 // Modules run each phase in this order (phases: Engine.h): events, then input; physics; the flowchart
 // runtime's pending save actions, tweens and animators after routines; the frame, then any notice over it;
-// audio at the end.
+// audio at the end. The post-effect stage draws nothing itself: it is one of the renderer's passes.
 void AddEngineModules(Engine& engine, EngineSetupOptions options) {
     const EngineConfig& config = engine.Config();
     engine.SetFrame(std::make_unique<FrameBuffer>(config.referenceWidth, config.referenceHeight));
@@ -78,7 +81,9 @@ void AddEngineModules(Engine& engine, EngineSetupOptions options) {
     engine.AddModule(std::make_unique<AudioSystem>());
     engine.AddModule(std::make_unique<AnimatorSystem>());
     engine.AddModule(std::make_unique<UiSystem>(engine.GetResources(), platform));
-    engine.AddModule(std::make_unique<Renderer>(engine.GetResources()));
+    auto* renderer =
+        static_cast<Renderer*>(engine.AddModule(std::make_unique<Renderer>(engine.GetResources())));
+    engine.AddModule(std::make_unique<PostEffectStage>(*renderer));
     engine.AddModule(std::make_unique<ScreenNotice>());
 }
 

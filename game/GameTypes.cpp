@@ -5,9 +5,33 @@
 #include "game/audio/GameAudioTypes.h"
 #include "game/camera/CameraRegister.h"
 #include "game/camera/CanvasCameraFinder.h"
+#include "game/camera/GrayscaleTransparentController.h"
 #include "game/camera/PixelPerfectCameraSync.h"
+#include "game/camera/RiftDetectedCameraEffect.h"
+#include "game/camera/ScreenMultiplyConnector.h"
+#include "game/camera/ScreenTransitionBite.h"
 #include "game/camera/SetCanvasToCamera.h"
+#include "game/camera/ShaderLerp.h"
+#include "game/camera/SpriteGrayscaleController.h"
 #include "game/camera/VelmoMainCamera.h"
+#include "game/camera/ZizoSpellCameraEffect.h"
+#include "game/camera/commands/CameraCenterToObjects.h"
+#include "game/camera/commands/CameraCenterToPlayerImmediately.h"
+#include "game/camera/commands/CameraFollowPlayer.h"
+#include "game/camera/commands/CameraMirel.h"
+#include "game/camera/commands/CameraSize.h"
+#include "game/camera/commands/CameraTrackObjects.h"
+#include "game/camera/commands/Desintegration.h"
+#include "game/camera/commands/HideAllBorder.h"
+#include "game/camera/commands/HideCinematicBar.h"
+#include "game/camera/commands/MoveCameraX.h"
+#include "game/camera/commands/ScreenShakeCommand.h"
+#include "game/camera/commands/SetCameraBounds.h"
+#include "game/camera/commands/SetCameraUpdateType.h"
+#include "game/camera/commands/SetRiftDetectedEffect.h"
+#include "game/camera/commands/ShowCinematicBar.h"
+#include "game/camera/commands/ShowZizoSpellEffect.h"
+#include "game/camera/commands/TweenScreen.h"
 #include "game/controls/InputManager.h"
 #include "game/controls/commands/InputControllerCondition.h"
 #include "game/core/ChapterObjectContainer.h"
@@ -285,6 +309,41 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<CameraRegister>("CameraRegister");
     types.Register<CanvasCameraFinder>("CanvasCameraFinder");
     types.Register<PixelPerfectCameraSync>("PixelPerfectCameraSync");
+    types.Register<GrayscaleTransparentController>("GrayscaleTransparentController");
+    types.Register<RiftDetectedCameraEffect>("RiftDetectedCameraEffect");
+    types.Register<ScreenMultiplyConnector>("ScreenMultiplyConnector");
+    types.Register<ScreenTransitionBite>("ScreenTransitionBite");
+    types.Register<ShaderLerp>("ShaderLerp");
+    types.Register<SpriteGrayscaleController>("SpriteGrayscaleController");
+    types.Register<ZizoSpellCameraEffect>("ZizoSpellCameraEffect");
+    types.Register<CameraCenterToObjects>("CameraCenterToObjects");
+    types.Register<CameraCenterToPlayerImmediately>("CameraCenterToPlayerImmediately");
+    types.Register<CameraFollowPlayer>("CameraFollowPlayer");
+    types.Register<CameraMirel>("CameraMirel");
+    types.Register<CameraSize>("CameraSize");
+    types.Register<CameraTrackObjects>("CameraTrackObjects");
+    types.Register<Desintegration>("Desintegration");
+    types.Register<HideAllBorder>("HideAllBorder");
+    types.Register<HideCinematicBar>("HideCinematicBar");
+    types.Register<MoveCameraX>("MoveCameraX");
+    types.Register<ScreenShakeCommand>("ScreenShakeCommand");
+    types.Register<SetCameraBounds>("SetCameraBounds");
+    types.Register<SetCameraUpdateType>("SetCameraUpdateType");
+    types.Register<SetRiftDetectedEffect>("SetRiftDetectedEffect");
+    types.Register<ShowCinematicBar>("ShowCinematicBar");
+    types.Register<ShowZizoSpellEffect>("ShowZizoSpellEffect");
+    types.Register<TweenScreen>("TweenScreen");
+    OperationRegistry& ops = types.Operations();
+    ops.Add("ShowEffect", &ZizoSpellCameraEffect::ShowEffectNow);
+    ops.Add("Hide", &ZizoSpellCameraEffect::Hide);
+    ops.Add("KillTween", &ZizoSpellCameraEffect::KillTween);
+    ops.Add("Show", &RiftDetectedCameraEffect::Show);
+    ops.Add("Hide", &RiftDetectedCameraEffect::Hide);
+    ops.Add("SetEffectAmount", &GrayscaleTransparentController::SetEffectAmount);
+    ops.Add("DoLerp", &ShaderLerp::DoLerp);
+    ops.Add("TransitionClose", &ScreenTransitionBite::TransitionClose);
+    ops.Add("TransitionOpen", &ScreenTransitionBite::TransitionOpen);
+    ops.Add("TweenGrayscale", &SpriteGrayscaleController::TweenGrayscale);
 
     // Dialogue.
     types.Register<Writer>("Writer");

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/SpriteBlitter.h"
+#include "engine/render/SpriteShading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,11 @@ void SpriteRenderer::Draw(const RenderView& view, FrameBuffer& frame) {
         m.ox += std::round(p.x) - p.x;
         m.oy += std::round(p.y) - p.y;
     }
+    // A material naming a sprite shader (grey, dissolve, multiply) draws through it.
+    if (const Material* mat = SharedMaterial().get();
+        mat && !mat->shader.empty() &&
+        SpriteShading::Blit(frame, *sprite->texture, sprite->rect, m, color, *mat))
+        return;
     SpriteBlitter::Blit(frame, *sprite->texture, sprite->rect, m, color);
 }
 

@@ -10,7 +10,6 @@
 #include "game/core/GlobalFlowchart.h"
 #include "game/core/OverlayImage.h"
 #include "game/core/SceneLoad.h"
-#include "game/core/services/EffectsService.h"
 #include "game/core/services/ParallaxService.h"
 #include "game/core/services/PlayerService.h"
 
@@ -62,6 +61,7 @@ Vec3 VelmoMainCamera::SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, floa
 void VelmoMainCamera::Awake() {
     if (!KeptSingleton<VelmoMainCamera>::Claim(this, SingletonPolicy::FirstWins)) return;
     RegisterService<CameraService>(*this);
+    RegisterService<EffectsService>(*this);
     for (auto& lid : transitionEye)
         if (GameObject* go = lid.Get()) go->transform.localPosition.z = 0.5f;
     mainCamera = gameObject()->GetComponent<Camera>();
@@ -69,7 +69,10 @@ void VelmoMainCamera::Awake() {
 }
 
 void VelmoMainCamera::OnDestroy() {
-    if (Instance() == this) UnregisterService<CameraService>(*this);
+    if (Instance() == this) {
+        UnregisterService<CameraService>(*this);
+        UnregisterService<EffectsService>(*this);
+    }
     KeptSingleton<VelmoMainCamera>::Release(this);
 }
 
@@ -106,6 +109,7 @@ GameObject* PlayerObject() {
 
 void VelmoMainCamera::Start() {
     lockedZ = transform().localPosition.z;
+    if (Camera* cam = mainCamera.Get()) contentSize_ = cam->orthographicSize;
     SetToTrackPlayer();
     if (GameObject* p = PlayerObject()) {
         Vec3 pos = transform().Position();
@@ -114,6 +118,7 @@ void VelmoMainCamera::Start() {
 }
 
 void VelmoMainCamera::Update() {
+    RemovePunch();
     GlobalFlowchart* g = GlobalFlowchart::Existing();
     const bool sepia =
         g && g->GetVariable("ch4_timelineIndex") && g->GetIntegerVariable("ch4_timelineIndex") != 0;
@@ -121,12 +126,94 @@ void VelmoMainCamera::Update() {
 }
 
 void VelmoMainCamera::FixedUpdate() {
+    RemovePunch();
     if (updateType == UpdateType::Fixed) UpdateDefault(Time::fixedDeltaTime);
 }
 
 void VelmoMainCamera::LateUpdate() {
     if (updateType == UpdateType::Late) UpdateDefault(Time::deltaTime);
     ConstraintPosition();
+    // The punch goes on last and comes off before anything moves the camera in the next frame.
+    if (punchOffset_ != Vec3()) {
+        punchRest_ = transform().Position();
+        transform().SetPosition(punchRest_ + punchOffset_);
+        appliedPunch_ = punchOffset_;
+    }
+}
+
+void VelmoMainCamera::RemovePunch() {
+    if (appliedPunch_ == Vec3()) return;
+    const Vec3 p = transform().Position();
+    // Back to the very place it rested when nothing else moved it, so no rounding is left behind.
+    transform().SetPosition(p == punchRest_ + appliedPunch_ ? punchRest_ : p - appliedPunch_);
+    appliedPunch_ = Vec3();
+}
+
+void VelmoMainCamera::Punch(Vec2 pixels, float duration) {
+    punch_.Kill();
+    punchOffset_ = Vec3();
+    Camera* cam = mainCamera.Get();
+    const float ppu = cam ? cam->PixelsPerUnit() : 100.0f;
+    ShakeSettings shake;
+    shake.strength = Vec3(pixels.x / ppu, pixels.y / ppu, 0);
+    punch_ = Tweens::Shake(
+        this, [this] { return punchOffset_; }, [this](Vec3 v) { punchOffset_ = v; }, duration, shake);
+}
+
+void VelmoMainCamera::Flash(float duration) {
+    OverlayImage* overlay = flash_.Get();
+    if (!overlay) {
+        // Made in the room: it goes with it, and the next flash makes a new one.
+        GameObject* go = Engine::Get().Scenes().CreateGameObject("Flash");
+        if (!go) return;
+        go->SetActive(false); // the draw order is taken when it is switched on
+        overlay = go->AddComponent<OverlayImage>();
+        overlay->color = Color(1, 1, 1, 0);
+        overlay->order = FLASH_ORDER;
+        go->SetActive(true);
+        flash_ = Ref<OverlayImage>(overlay);
+    }
+    Tweens::Kill(overlay);
+    overlay->SetAlpha(0);
+    Ref<OverlayImage> ref(overlay);
+    Tweens::To(
+        overlay, [ref] { return ref ? ref->Alpha() : 0.0f; },
+        [ref](float a) {
+            if (OverlayImage* o = ref.Get()) o->SetAlpha(a);
+        },
+        1.0f, duration > 0 ? duration : 0)
+        .SetLoops(2, LoopType::Yoyo);
+}
+
+Tween VelmoMainCamera::TweenSize(float size, float duration, Ease ease) {
+    Camera* cam = mainCamera.Get();
+    if (!cam) return {};
+    Tweens::Kill(cam);
+    // From the size in effect, which is the pixel-perfect one while that component is on.
+    cam->orthographicSize = cam->OrthographicSize();
+    Ref<Camera> camRef(cam);
+    Ref<PixelPerfectCamera> ppRef = pixelPerfectCamera;
+    return Tweens::To(
+               cam, [camRef] { return camRef ? camRef->orthographicSize : 0.0f; },
+               [camRef, ppRef](float v) {
+                   Camera* c = camRef.Get();
+                   if (!c) return;
+                   c->orthographicSize = std::max(0.01f, v);
+                   if (PixelPerfectCamera* pp = ppRef.Get()) {
+                       const float natural = pp->OrthographicSizeFor(c->PixelWidth(), c->PixelHeight());
+                       pp->SetEnabled(std::fabs(c->orthographicSize - natural) < 1e-4f);
+                   }
+               },
+               size, duration)
+        .SetEase(ease);
+}
+
+void VelmoMainCamera::HideRiftDetectedEffect() {
+    if (RiftDetectedCameraEffect* rift = riftDetectedCameraEffect.Get()) rift->Hide(true);
+}
+
+void VelmoMainCamera::SetSepiaFilter(bool enabled) {
+    SetSepiaCameraEffectVisibility(enabled);
 }
 
 Camera* VelmoMainCamera::UICamera() const {
@@ -270,7 +357,7 @@ void VelmoMainCamera::TweenBars(float height, Finished finished) {
                 if (OverlayImage* img = ref.Get()) img->size = s;
             },
             Vec2{600, height}, BAR_TIME);
-        if (i == 1 && finished) t.OnComplete(std::move(finished), this);
+        if (i == 1 && finished) t.AddWaiter(std::move(finished), this);
     }
 }
 
@@ -301,7 +388,7 @@ void VelmoMainCamera::FadeBorders(float alpha, Finished finished) {
                 if (OverlayImage* o = ref.Get()) o->SetAlpha(a);
             },
             alpha, BAR_TIME);
-        if (i == 2 && finished) t.OnComplete(std::move(finished), this);
+        if (i == 2 && finished) t.AddWaiter(std::move(finished), this);
     }
 }
 
@@ -315,7 +402,7 @@ void VelmoMainCamera::HideBorder(Finished finished) {
 
 void VelmoMainCamera::SetSepiaCameraEffectVisibility(bool visible) {
     sepiaVisible_ = visible;
-    if (auto* effects = Service<EffectsService>("'VelmoMainCamera'")) effects->SetSepiaFilter(visible);
+    if (CameraFilter* sepia = sepiaCameraEffect.Get()) sepia->SetEnabled(visible);
 }
 
 float VelmoMainCamera::RoundToNearestPixel(float units) const {
@@ -348,7 +435,16 @@ void VelmoMainCamera::Reset() {
     SetToTrackPlayer();
     Tweens::Kill(gameObject());
     if (Camera* main = Camera::Main()) Tweens::Kill(main->gameObject());
-    if (auto* effects = Service<EffectsService>("'VelmoMainCamera'")) effects->HideRiftDetectedEffect();
+    // A new game starts at the room's own zoom, without a shake or a flash left over.
+    if (Camera* cam = mainCamera.Get(); cam && contentSize_ > 0) {
+        Tweens::Kill(cam);
+        cam->orthographicSize = contentSize_;
+        if (PixelPerfectCamera* pp = pixelPerfectCamera.Get()) pp->SetEnabled(true);
+    }
+    punch_.Kill();
+    punchOffset_ = Vec3();
+    if (OverlayImage* f = flash_.Get()) StopAndSetAlpha(f, 0);
+    HideRiftDetectedEffect();
     SetSepiaCameraEffectVisibility(false);
     HideCinematicBar({});
     trackX = true;

@@ -5,10 +5,16 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vec3.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraFilter.h"
 #include "engine/render/PixelPerfectCamera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "game/camera/RiftDetectedCameraEffect.h"
+#include "game/camera/ZizoSpellCameraEffect.h"
 #include "game/core/OverlayImage.h"
 #include "game/core/services/CameraService.h"
+#include "game/core/services/EffectsService.h"
 
 #include <functional>
 #include <optional>
@@ -19,8 +25,9 @@ namespace velmo {
 // The game's one 2D camera, kept across scenes (the first wins). It follows the player with a small dead
 // zone and critically damped smoothing, or sits on the centre of a group of objects, and keeps its x inside
 // the room's bounds. It also drives the screen-level pieces: the eyelids of the eye transition, the
-// cinematic bars and frame borders (images of the scene loader), the faders and the UI camera.
-class VelmoMainCamera : public Component, public CameraService {
+// cinematic bars and frame borders (images of the scene loader), the faders, the screen shake and flash,
+// the post-effects and the UI camera.
+class VelmoMainCamera : public Component, public CameraService, public EffectsService {
 public:
     enum class CameraType { Main = 0, UI = 1 };
     enum class UpdateType { Fixed = 0, Late = 1 };
@@ -31,6 +38,8 @@ public:
     static constexpr float MAX_SPEED = 10;
     static constexpr float CAMERA_Z = -10;
     static constexpr float BAR_TIME = 0.25f;
+    // The flash sits under the scene loader's fader, so a scene change still covers it.
+    static constexpr int FLASH_ORDER = 4;
 
     Ref<SpriteRenderer> dialogueFader;
     Ref<OverlayImage> screenOverlay;
@@ -39,6 +48,9 @@ public:
     Ref<Camera> mainCamera;                     // its own camera
     Ref<Camera> uiCamera;
     Ref<PixelPerfectCamera> pixelPerfectCamera; // its own component
+    Ref<ZizoSpellCameraEffect> zizoSpellCameraEffect;
+    Ref<RiftDetectedCameraEffect> riftDetectedCameraEffect;
+    Ref<CameraFilter> sepiaCameraEffect;
     bool rightOnly = false;
     bool leftOnly = false;
     float lockedZ = 0;
@@ -62,6 +74,9 @@ public:
         v("farwildFader", farwildFader);
         v("transitionEye", transitionEye);
         v("uiCamera", uiCamera);
+        v("zizoSpellCameraEffect", zizoSpellCameraEffect);
+        v("riftDetectedCameraEffect", riftDetectedCameraEffect);
+        v("sepiaCameraEffect", sepiaCameraEffect);
         v("outerlimit", outerlimit);
         v("transitionTime", transitionTime);
         v("trackX", trackX);
@@ -93,6 +108,8 @@ public:
     void CloseEyeTransition();
     void OpenEyeTransition() override;
 
+    // The finished callbacks run once when the last tween ends, however it ends: a later request that
+    // stops it releases the earlier caller at once.
     void ShowCinematicBar(Finished finished = {});
     void HideCinematicBar(Finished finished = {});
     void ShowBorder(Finished finished = {});
@@ -100,6 +117,19 @@ public:
     void SetSepiaCameraEffectVisibility(bool visible);
     void SetUpdateType(UpdateType type) { updateType = type; }
     float RoundToNearestPixel(float units) const;
+    // Tweens the main camera's orthographic size (scaled time). While the size differs from the
+    // pixel-perfect one the pixel-perfect component stands aside, so the zoom shows.
+    Tween TweenSize(float size, float duration, Ease ease);
+    // A shake of the view laid over wherever the camera is (follow, clamp and tweens see it at rest):
+    // strength in frame pixels per axis.
+    void Punch(Vec2 strengthPixels, float duration);
+    // The whole screen whitens and clears again, `duration` each way.
+    void Flash(float duration);
+    OverlayImage* FlashOverlay() const { return flash_.Get(); }
+
+    // The post-effects as the scene pipeline and the reset switch them.
+    void HideRiftDetectedEffect() override;
+    void SetSepiaFilter(bool enabled) override;
     // Back to the state of a new game (the bounds, the position and the follow mode stay).
     void Reset() override;
 
@@ -128,7 +158,15 @@ private:
     void TweenBars(float height, Finished finished);
     void FadeBorders(float alpha, Finished finished);
 
+    void RemovePunch();
+
     bool sepiaVisible_ = false;
+    float contentSize_ = 0;
+    Vec3 punchOffset_{0, 0, 0};
+    Vec3 appliedPunch_{0, 0, 0};
+    Vec3 punchRest_{0, 0, 0};
+    Tween punch_;
+    Ref<OverlayImage> flash_;
 };
 
 template <> struct EnumInfo<VelmoMainCamera::UpdateType> {

@@ -1,5 +1,7 @@
 #include "game/dialogue/Writer.h"
 
+#include "game/camera/VelmoMainCamera.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -154,11 +156,19 @@ void Writer::Punch(Vec2 axis, const TextTagToken& t) {
                    : fallback;
     };
     const float intensity = number(0, PUNCH_INTENSITY);
-    if (DialogBox* balloon = gameObject()->GetComponentInParent<DialogBox>())
-        balloon->Punch(Vec2(axis.x * intensity, axis.y * intensity), number(1, PUNCH_TIME));
+    const Vec2 strength(axis.x * intensity, axis.y * intensity);
+    // The screen shakes; without the game's camera (a menu scene) the balloon shakes instead.
+    if (VelmoMainCamera* cam = VelmoMainCamera::Instance())
+        cam->Punch(strength, number(1, PUNCH_TIME));
+    else if (DialogBox* balloon = gameObject()->GetComponentInParent<DialogBox>())
+        balloon->Punch(strength, number(1, PUNCH_TIME));
 }
 
 void Writer::Flash(float duration) {
+    if (VelmoMainCamera* cam = VelmoMainCamera::Instance()) {
+        cam->Flash(duration);
+        return;
+    }
     OverlayImage* overlay = flash_.Get();
     if (!overlay) {
         GameObject* go = Engine::Get().Scenes().CreateGameObject("Flash");

@@ -17,7 +17,7 @@ namespace velmo {
 // Types a say line into a label token by token. Bold, item and people spans are shown in their colours
 // (never bold); the process-wide pause (WriterPause) holds typing before each token and character. A
 // next-line request while typing shows the rest of the line at once (instantComplete), and while waiting
-// for input goes on. Punches shake the balloon the writer sits in, a flash whitens the screen, the audio
+// for input goes on. Punches shake the screen (the game's camera), a flash whitens it, the audio
 // tags and the line's voice-over play through the audio service.
 class Writer : public Component {
 public:
@@ -65,7 +65,7 @@ public:
     // What the label shows, with its colour markup, and without markup.
     const std::string& ShownText() const { return shown_; }
     std::string PlainText() const;
-    // The screen flash, once a line has flashed.
+    // The screen flash of a scene without the game's camera, once a line has flashed there.
     OverlayImage* FlashOverlay() const { return flash_.Get(); }
 
 protected:

@@ -120,9 +120,10 @@ TEST_F(MainCamera, BarsAndBordersCallBackOnceWhenTheirLastTweenEnds) {
     cam->HideCinematicBar([&] { ++second; });
     EXPECT_FALSE(cam->CinematicBarIsShown());
     te->Step(14);
+    EXPECT_EQ(first, 1) << "the interrupted request releases its caller at once";
     EXPECT_EQ(second, 0);
     te->Step(4);
-    EXPECT_EQ(first, 0) << "the interrupted request never calls back";
+    EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
     EXPECT_FLOAT_EQ(loader->borderTop->size.y, 25);
     EXPECT_FLOAT_EQ(loader->borderBot->size.x, 600);

@@ -32,7 +32,7 @@ TEST(GameContext, TheDemoTownLeavesTheseServicesUnimplemented) {
     std::printf("services without an implementer: %s\n", Joined(missing).c_str());
     EXPECT_EQ(missing,
               (std::vector<std::string>{"book menu", "code lock", "companion", "debug panel", "dive",
-                                        "effects", "interaction wheel", "parallax", "pause menu", "progress",
+                                        "interaction wheel", "parallax", "pause menu", "progress",
                                         "random events", "start-up screens", "touch overlay", "weather"}));
 }
 

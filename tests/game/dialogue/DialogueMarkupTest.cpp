@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/ui/TextLabel.h"
+#include "game/camera/VelmoMainCamera.h"
 #include "game/core/WriterPause.h"
 #include "game/dialogue/DialogBox.h"
 #include "game/dialogue/DialogInput.h"
@@ -294,4 +296,31 @@ TEST(DialogueBalloon, ClampsGridAndTail) {
     EXPECT_TRUE(DialogBox::PointerFits(0, -1, 1));
     EXPECT_FALSE(DialogBox::PointerFits(0.9f, -1, 1));
     EXPECT_FALSE(DialogBox::PointerFits(-0.9f, -1, 1));
+}
+
+TEST(DialogueMarkup, WithTheGamesCameraAPunchShakesTheScreenAndAFlashUsesItsOverlay) {
+    test::TestEngine te{"dialogue-say"};
+    ASSERT_TRUE(te.Scenes().LoadScene("Talk"));
+    GameObject* camGo = te.Scenes().CreateGameObject("Game Camera");
+    camGo->AddComponent<Camera>();
+    auto* cam = camGo->AddComponent<VelmoMainCamera>();
+    cam->minX = -100;
+    cam->maxX = 100;
+    te.Step();
+    cam->ClearTrackedObject();
+    DialogBox* balloon = DialogBox::MainDialogBox();
+    balloon->writer->writingSpeed = 0;
+    balloon->SetWorldPosition(Vec2(0, 0));
+    balloon->Say("", "{hpunch=10,0.3}{flash=0.1}A", true, false, true, true, false, "", [] {});
+    float most = 0;
+    for (int f = 0; f < 40; ++f) {
+        te.Step();
+        most = std::max(most, std::fabs(cam->Position().x));
+        EXPECT_EQ(balloon->transform().Position(), Vec3(0, 0, 0)) << "the balloon rides with the screen";
+    }
+    EXPECT_GT(most, 0);
+    EXPECT_EQ(cam->Position().x, 0) << "back where it was";
+    ASSERT_TRUE(cam->FlashOverlay());
+    EXPECT_FLOAT_EQ(cam->FlashOverlay()->Alpha(), 0);
+    EXPECT_EQ(balloon->writer->FlashOverlay(), nullptr) << "the writer made no overlay of its own";
 }

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/flow/Command.h"
+
+#include <string>
+
+namespace velmo {
+
+// Hides the cinematic bars (0.25 s). With waitUntilFinished the block goes on when they are done.
+class HideCinematicBar : public Command {
+public:
+    bool waitUntilFinished = false;
+
+    template <class V> void Fields(V& v) {
+        Command::Fields(v);
+        v("waitUntilFinished", waitUntilFinished);
+    }
+    std::string GetSummary() const override;
+
+protected:
+    void OnEnter() override;
+};
+
+} // namespace velmo
