@@ -61,11 +61,12 @@ TEST(AppDemoCameraEffects, TheBellPlaysItsCutSceneAndPutsEverythingBack) {
     // The bars: 34 of 337.5 canvas units at the top and the bottom, against 25 at rest.
     EXPECT_EQ(z.At(320, 33), 0xFF000000u);
     EXPECT_NE(a.At(320, 33), 0xFF000000u);
-    // The sky in the same place warms under the tint, and is its own colour again at the end.
-    const uint32_t sky = a.At(320, 60);
-    EXPECT_GT((t.At(320, 60) >> 16) & 0xFF, (sky >> 16) & 0xFF);
-    EXPECT_LT(t.At(320, 60) & 0xFF, sky & 0xFF);
-    EXPECT_EQ(e.At(320, 60), sky);
+    // The sky in the same place of the zoomed view warms under the tint, and is its own colour again at
+    // the end.
+    const uint32_t zoomedSky = z.At(320, 60);
+    EXPECT_GT((t.At(320, 60) >> 16) & 0xFF, (zoomedSky >> 16) & 0xFF);
+    EXPECT_LT(t.At(320, 60) & 0xFF, zoomedSky & 0xFF);
+    EXPECT_EQ(e.At(320, 60), a.At(320, 60));
     EXPECT_EQ(e.At(320, 33), a.At(320, 33)) << "the bars are back at rest";
 }
 
