@@ -18,7 +18,8 @@ public:
 
     template <class V> void Fields(V& v) {
         Command::Fields(v);
-        v("type", type);
+        // "type" names the command itself in content.
+        v("followerType", type);
         v("positionType", positionType);
         v("targetTransform", targetTransform);
         v("customPosition", customPosition);
