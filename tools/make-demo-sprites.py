@@ -580,6 +580,9 @@ def companions(content, sprites_dir):
         clips = {"idle": {"rate": 2, "loop": True, "frames": ["%s_idle_0" % who, "%s_idle_1" % who]},
                  "walk": {"rate": 8, "loop": True, "frames": ["%s_walk_%d" % (who, i) for i in range(4)]},
                  "run": {"rate": 16, "loop": True, "frames": ["%s_walk_%d" % (who, i) for i in range(4)]}}
+        if who == "postman":
+            # His own footsteps, one per foot down (the guide and Lulu walk quietly beside the boy).
+            clips["walk"]["events"] = [(0.0, "WalkSound"), (0.25, "WalkSound")]
         name = who.capitalize()
         for clip, spec in clips.items():
             write_json(os.path.join(anim_dir, "%s_%s.json" % (name, clip)), clip_json("Companions", spec))

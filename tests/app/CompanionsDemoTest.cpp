@@ -2,6 +2,8 @@
 // lane and to its well, saying so once; Lulu trails half a unit behind; the roadworks reroute the guide
 // through the garden; the garden's postman patrols with rests. The script is
 // tests/fixtures/demo-runs/guide-walk.txt.
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -13,6 +15,7 @@
 #include "game/world/NPCController.h"
 #include "game/world/NavigatorManager.h"
 #include "game/world/PlayerController.h"
+#include "game/world/WalkingSoundComponent.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -108,8 +111,12 @@ TEST(AppCompanionsDemo, TheRoadworksRerouteTheGuideThroughTheGarden) {
     EXPECT_EQ(navigators->Path().size(), 2u);
 }
 
-TEST(AppCompanionsDemo, ThePostmanPatrolsTheGardenWithRests) {
+// He walks his round, resting at each end, and his own footsteps sound on the grass once the footstep
+// event is there.
+TEST(AppCompanionsDemo, ThePostmanPatrolsTheGardenWithRestsAndFootsteps) {
     Town town;
+    auto* rec =
+        town.te->engine().GetModule<AudioSystem>()->UseBackend(std::make_unique<RecordingAudioBackend>());
     ASSERT_GT(town.StepUntil([] { return LogCapture::Contains("Arrived in 'Street'"); }), 0);
     SceneLoadSetting garden;
     garden.sceneName = "Garden";
@@ -117,6 +124,9 @@ TEST(AppCompanionsDemo, ThePostmanPatrolsTheGardenWithRests) {
     ASSERT_GT(town.StepUntil([] { return LogCapture::Contains("Arrived in 'Garden'"); }), 0);
     NPCController* postman = town.te->Scenes().Find("Postman")->GetComponent<NPCController>();
     ASSERT_TRUE(postman);
+    auto* steps = postman->gameObject()->GetComponent<WalkingSoundComponent>();
+    ASSERT_TRUE(steps);
+    const size_t before = rec->Calls().size();
     int rests = 0;
     bool wasWaiting = false;
     float low = 100, high = -100;
@@ -131,6 +141,12 @@ TEST(AppCompanionsDemo, ThePostmanPatrolsTheGardenWithRests) {
     EXPECT_FLOAT_EQ(low, -2.5f);
     EXPECT_FLOAT_EQ(high, 3);
     EXPECT_GE(rests, 3) << "a rest at each end of every leg";
+    EXPECT_TRUE(steps->EventReady());
+    EXPECT_FLOAT_EQ(steps->CurSurface(), 2) << "grass";
+    int grassSteps = 0;
+    for (size_t i = before; i < rec->Calls().size(); ++i)
+        grassSteps += rec->Calls()[i].op == "Play" && rec->Calls()[i].name == "Audio/Demo/StepGrass";
+    EXPECT_GE(grassSteps, 10);
 }
 
 } // namespace

@@ -4,9 +4,13 @@
 #include "engine/core/Resources.h"
 #include "game/core/GlobalVariableLibrary.h"
 #include "game/core/MapNodeCanvas.h"
+#include "game/core/SavePointData.h"
+#include "game/core/SavePointParts.h"
 #include "game/core/SceneLoad.h"
+#include "game/core/services/CompanionService.h"
 #include "game/world/AdmiralNavigator.h"
 #include "game/world/CatNavigator.h"
+#include "game/world/CharacterFollower.h"
 #include "game/world/CompanionRig.h"
 #include "game/world/HumanNavigator.h"
 
@@ -250,6 +254,46 @@ TEST(Navigator, AnUnloadKeepsTheCompanionsAndBadCommandsLogAndContinue) {
     EXPECT_TRUE(LogCapture::Contains("no NPC"));
     EXPECT_TRUE(LogCapture::Contains("there is no navigator Verevuv to speak"));
     EXPECT_TRUE(LogCapture::Contains("bad commands done"));
+}
+
+// A save point holds the navigator on screen with its target and the follower; a load brings both back
+// beside the player, the navigator walking to the same target.
+TEST(Navigator, ASavePointCapturesAndRestoresTheCompanions) {
+    CompanionRig rig;
+    NavigatorManager& m = rig.Navigators();
+    m.SetTargetRoom(RoomReference{0}, "Bench");
+    m.ShowNavigator(NavigatorType::Zizo, nullptr, Vec3{}, true);
+    rig.Followers().ShowFollower(FollowerType::Lulu, nullptr, Vec3{}, true);
+    SavePointData snapshot;
+    SavePointParts::Capture(snapshot);
+    EXPECT_EQ(snapshot.navigator, NavigatorType::Zizo);
+    EXPECT_EQ(snapshot.navigatorTargetRoomId, 0);
+    EXPECT_EQ(snapshot.navigatorTargetObjectName, "Bench");
+    EXPECT_EQ(snapshot.follower, FollowerType::Lulu);
+
+    VelmoMainManager::ResetGame(false, false);
+    EXPECT_EQ(m.CurrentNavigator(), nullptr);
+    EXPECT_EQ(rig.Followers().CurrentFollower(), nullptr);
+    EXPECT_EQ(m.TargetRoom(), nullptr);
+
+    rig.SetX(rig.Player(), 2);
+    auto* companions = FindService<CompanionService>();
+    ASSERT_TRUE(companions);
+    companions->RestoreNavigator(snapshot);
+    companions->RestoreFollower(snapshot);
+    ASSERT_TRUE(m.CurrentNavigator());
+    EXPECT_FLOAT_EQ(m.CurrentNavigator()->transform().Position().x, 2.5f) << "beside the player";
+    EXPECT_EQ(m.CurrentNavigator()->Target()->gameObject()->name, "Bench");
+    ASSERT_TRUE(rig.Followers().CurrentFollower());
+    EXPECT_FLOAT_EQ(rig.Followers().CurrentFollower()->transform().Position().x, 1.5f);
+    EXPECT_EQ(companions->NavigatorObject(), m.CurrentNavigator()->gameObject());
+
+    // Nothing on screen: the snapshot keeps None.
+    companions->HideAll();
+    SavePointData empty;
+    SavePointParts::Capture(empty);
+    EXPECT_EQ(empty.navigator, NavigatorType::None);
+    EXPECT_EQ(empty.follower, FollowerType::None);
 }
 
 } // namespace
