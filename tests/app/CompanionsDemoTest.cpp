@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/flow/Flowchart.h"
 #include "game/core/SceneLoad.h"
+#include "game/dialogue/DialogBox.h"
+#include "game/dialogue/Writer.h"
 #include "game/world/CharacterFollower.h"
 #include "game/world/CharacterNavigator.h"
 #include "game/world/FollowerManager.h"
@@ -76,14 +78,25 @@ TEST(AppCompanionsDemo, TheGuideLeadsAcrossTwoRoomsToTheWellAndLuluTrailsBehind)
     ASSERT_GT(well, 0);
     EXPECT_NEAR(guide->transform().Position().x, -2.5f, 0.01f)
         << "the well's standing point on its lane side";
+    // The navigator's line and then Lulu's stand over their speakers.
+    DialogBox* balloon = DialogBox::MainDialogBox();
+    ASSERT_TRUE(balloon);
+    ASSERT_GT(
+        town.StepUntil([&] { return balloon->writer->PlainText().find("old well") != std::string::npos; }),
+        0);
+    EXPECT_NEAR(balloon->position.x, guide->transform().Position().x, 0.01f);
+    CharacterFollower* lulu = followers->CurrentFollower();
+    ASSERT_TRUE(lulu);
+    ASSERT_GT(town.StepUntil([&] { return balloon->writer->PlainText().find("pony") != std::string::npos; }),
+              0);
+    EXPECT_NEAR(balloon->position.x, lulu->transform().Position().x, 0.01f);
     std::printf("lane at frame %lld, well at frame %lld, player at %.2f\n", static_cast<long long>(lane),
                 static_cast<long long>(well), Town::PlayerX());
     ASSERT_GT(town.StepUntil([&] { return navigators->CurrentNavigator() == nullptr; }), 0) << "it left";
     town.te->Step(120, DT);
     EXPECT_EQ(LogCapture::Count("The guide reached the well"), 1) << "one arrival, one message";
 
-    CharacterFollower* lulu = followers->CurrentFollower();
-    ASSERT_TRUE(lulu);
+    ASSERT_EQ(followers->CurrentFollower(), lulu);
     PlayerController* player = PlayerController::Instance();
     ASSERT_TRUE(player->FacingLeft());
     EXPECT_NEAR(lulu->transform().Position().x, Town::PlayerX() + 0.5f, 0.01f) << "half a unit behind";
@@ -147,6 +160,31 @@ TEST(AppCompanionsDemo, ThePostmanPatrolsTheGardenWithRestsAndFootsteps) {
     for (size_t i = before; i < rec->Calls().size(); ++i)
         grassSteps += rec->Calls()[i].op == "Play" && rec->Calls()[i].name == "Audio/Demo/StepGrass";
     EXPECT_GE(grassSteps, 10);
+}
+
+TEST(AppCompanionsDemo, LuluRunsOnceTheBoyRuns) {
+    EngineSetupOptions options;
+    std::string error;
+    ASSERT_TRUE(
+        options.script.Parse("300 key Left Shift down\n300 key Right down\n420 key Right up\n", error));
+    TestEngine te(std::filesystem::path(VELMO_CONTENT_DIR), std::move(options));
+    ASSERT_TRUE(te.Scenes().LoadScene("Boot"));
+    while (Time::frameCount < 290 && !LogCapture::Contains("Arrived in 'Street'"))
+        te.Step(1, DT);
+    ASSERT_TRUE(LogCapture::Contains("Arrived in 'Street'"));
+    while (Time::frameCount < 290)
+        te.Step(1, DT);
+    FollowerManager* followers = FollowerManager::Instance();
+    followers->ShowFollower(FollowerType::Lulu, nullptr, PlayerController::Instance()->transform().Position(),
+                            true);
+    CharacterFollower* lulu = followers->CurrentFollower();
+    while (Time::frameCount < 380)
+        te.Step(1, DT);
+    ASSERT_EQ(PlayerController::Instance()->State(), PlayerController::CharacterState::Run);
+    EXPECT_EQ(lulu->State(), CharacterFollower::CharacterState::run);
+    const float x = lulu->transform().Position().x;
+    te.Step(6, DT);
+    EXPECT_NEAR(lulu->transform().Position().x - x, 2.5f * 6 * DT, 1e-3f) << "2.5 units a second";
 }
 
 } // namespace
