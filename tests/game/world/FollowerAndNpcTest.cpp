@@ -3,6 +3,7 @@
 #include "game/world/CompanionRig.h"
 #include "game/world/NPCController.h"
 
+#include <functional>
 #include <vector>
 
 namespace velmo::test {
@@ -67,6 +68,32 @@ TEST(Follower, PausedItStandsAndOnResumingReplaysItsState) {
     EXPECT_EQ(VelmoMainManager::CurrentSessionData()->currentFollower, FollowerType::Lulu);
     m.RemoveFollower(true);
     EXPECT_FALSE(VelmoMainManager::CurrentSessionData()->currentFollower);
+}
+
+TEST(Follower, FollowerIfAsksTheScreenOrTheRecord) {
+    CompanionRig rig;
+    FollowerManager& m = rig.Followers();
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        std::vector<const char*> said;
+    } cases[] = {
+        {"nobody shown", [] {}, {"shown: not Lulu", "shown: nobody", "record: not Lulu"}},
+        {"Lulu shown",
+         [&] { m.ShowFollower(FollowerType::Lulu, nullptr, Vec3{}, true); },
+         {"shown: Lulu", "shown: somebody", "record: Lulu"}},
+        {"hidden by a scene change, the record kept",
+         [&] { m.RemoveFollower(false); },
+         {"shown: not Lulu", "shown: nobody", "record: Lulu"}},
+    };
+    for (const Case& c : cases) {
+        c.setUp();
+        LogCapture::Clear();
+        for (const char* block : {"IsLulu", "IsNobody", "RecordLulu"})
+            rig.Run(block);
+        for (const char* line : c.said)
+            EXPECT_TRUE(LogCapture::Contains(line)) << c.what << ": " << line;
+    }
 }
 
 NPCController& Npc(CompanionRig& rig) {
