@@ -245,6 +245,18 @@ TEST(Navigator, AnUnloadKeepsTheCompanionsAndBadCommandsLogAndContinue) {
     EXPECT_EQ(guide->gameObject()->Parent(), m.gameObject());
     EXPECT_EQ(m.GetNavigator(NavigatorType::Zizo), guide.Get());
 
+    // The mode-scene swap unloads the room without the pipeline: the follower held there is kept too.
+    CompanionRig swap;
+    swap.Followers().ShowFollower(FollowerType::Lulu, &swap.Get("Bench"), Vec3{}, false);
+    Ref<CharacterFollower> lulu(swap.Followers().CurrentFollower());
+    swap.Run("EnterFarwild");
+    for (int i = 0; i < 20 && swap.te->Scenes().GetSceneByName("Walk"); ++i)
+        swap.Step();
+    ASSERT_FALSE(swap.te->Scenes().GetSceneByName("Walk")) << "the room is unloaded";
+    ASSERT_TRUE(lulu.Get());
+    EXPECT_EQ(lulu->gameObject()->Parent(), swap.Followers().gameObject());
+    EXPECT_EQ(swap.Followers().CurrentFollower(), lulu.Get()) << "still shown";
+
     CompanionRig bad;
     bad.Run("BadCommands");
     bad.Step(3);
