@@ -228,9 +228,8 @@ TEST(Navigator, TheAdmiralWearsItsBraceFromChapterTwo) {
     }
 }
 
-// A companion under an object of a room that is unloaded moves to the kept manager first; commands that
-// find nothing to act on say so and the block goes on.
-TEST(Navigator, AnUnloadKeepsTheCompanionsAndBadCommandsLogAndContinue) {
+// A companion under an object of a room that is unloaded moves to the kept manager first.
+TEST(Navigator, ASceneChangeKeepsTheNavigatorHeldInTheRoomItUnloads) {
     CompanionRig rig;
     NavigatorManager& m = rig.Navigators();
     m.SetTargetRoom(RoomReference{2}, "");
@@ -244,8 +243,10 @@ TEST(Navigator, AnUnloadKeepsTheCompanionsAndBadCommandsLogAndContinue) {
     ASSERT_TRUE(guide.Get()) << "the navigator outlived the room it stood in";
     EXPECT_EQ(guide->gameObject()->Parent(), m.gameObject());
     EXPECT_EQ(m.GetNavigator(NavigatorType::Zizo), guide.Get());
+}
 
-    // The mode-scene swap unloads the room without the pipeline: the follower held there is kept too.
+// The mode-scene swap unloads the room without the pipeline: a follower held there is kept too.
+TEST(Navigator, TheModeSceneSwapKeepsTheFollowerHeldInTheRoomItUnloads) {
     CompanionRig swap;
     swap.Followers().ShowFollower(FollowerType::Lulu, &swap.Get("Bench"), Vec3{}, false);
     Ref<CharacterFollower> lulu(swap.Followers().CurrentFollower());
@@ -256,7 +257,10 @@ TEST(Navigator, AnUnloadKeepsTheCompanionsAndBadCommandsLogAndContinue) {
     ASSERT_TRUE(lulu.Get());
     EXPECT_EQ(lulu->gameObject()->Parent(), swap.Followers().gameObject());
     EXPECT_EQ(swap.Followers().CurrentFollower(), lulu.Get()) << "still shown";
+}
 
+// Commands that find nothing to act on say so, and the block goes on.
+TEST(Navigator, CommandsWithNothingToActOnLogAndContinue) {
     CompanionRig bad;
     bad.Run("BadCommands");
     bad.Step(3);
