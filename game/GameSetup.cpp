@@ -17,6 +17,7 @@
 #include "game/dialogue/DialogueScreens.h"
 #include "game/text/LocalizationManager.h"
 #include "game/text/LocalizationManagerService.h"
+#include "game/world/CompanionManagers.h"
 #include "game/world/GateInteractables.h"
 
 #include <memory>
@@ -40,6 +41,7 @@ void ProvideServices(GameContext& context) {
     context.Provide<LocalizationService>(std::make_unique<LocalizationManagerService>());
     context.Provide<GateInteractionService>(std::make_unique<GateInteractables>());
     context.Provide<GateTravelService>(std::make_unique<SceneLoadGateTravel>());
+    context.Provide<CompanionService>(std::make_unique<CompanionManagers>());
 
     context.ProvideFallback<PlayerService>(std::make_unique<TaggedPlayer>());
     context.ProvideFallback<AudioService>(std::make_unique<EngineAudio>());

@@ -45,6 +45,7 @@
 #include "game/core/MapReader.h"
 #include "game/core/MirelEventAsset.h"
 #include "game/core/MirelSendMessageIfCollide.h"
+#include "game/core/NavigatorTarget.h"
 #include "game/core/OverlayImage.h"
 #include "game/core/SceneLoad.h"
 #include "game/core/TimeManager.h"
@@ -91,6 +92,8 @@
 #include "game/dialogue/commands/OrrinDialogMenu.h"
 #include "game/dialogue/commands/OrrinDialogMenuSelectOption.h"
 #include "game/dialogue/commands/OrrinSay.h"
+#include "game/dialogue/commands/OrrinSayFollower.h"
+#include "game/dialogue/commands/OrrinSayNavigator.h"
 #include "game/text/ButtonLegendLibrary.h"
 #include "game/text/ButtonLegendUI.h"
 #include "game/text/FlowchartLocalization.h"
@@ -102,29 +105,64 @@
 #include "game/text/LocalizedTextUtility.h"
 #include "game/text/TypeWriterGlyphex.h"
 #include "game/text/TypeWriterGlyphexUI.h"
+#include "game/world/AdmiralNavigator.h"
 #include "game/world/AnimationEventEmptyFunction.h"
 #include "game/world/AnimationEventZizo.h"
 #include "game/world/AnimationEventZuzu.h"
+#include "game/world/AutomatedFacingController.h"
 #include "game/world/BirdInterractController.h"
+#include "game/world/CatNavigator.h"
+#include "game/world/CharacterFollower.h"
+#include "game/world/CharacterFollowerAdmiral.h"
 #include "game/world/CharacterInteract.h"
+#include "game/world/FollowerManager.h"
+#include "game/world/HumanNavigator.h"
 #include "game/world/InteractableObjectControlFromCollision.h"
 #include "game/world/InteractableObject_MirelMessage.h"
 #include "game/world/InteractableObject_MoveScene.h"
 #include "game/world/InteractableObject_OpenInteractionMenu.h"
 #include "game/world/InteractableObject_ShowIcon.h"
 #include "game/world/InteractionBalloon.h"
+#include "game/world/NPCController.h"
+#include "game/world/NavigatorManager.h"
 #include "game/world/PlayerAutomatedController.h"
 #include "game/world/PlayerCollider.h"
 #include "game/world/PlayerController.h"
+#include "game/world/SetFollowerPosition.h"
 #include "game/world/Surface.h"
+#include "game/world/WalkingSoundComponent.h"
+#include "game/world/ZizoController.h"
+#include "game/world/ZuzuZizoController.h"
+#include "game/world/commands/ClearTargetRoom.h"
+#include "game/world/commands/DisableAutomatedFacing.h"
+#include "game/world/commands/EnableAutomatedFacing.h"
 #include "game/world/commands/EnableInteraction.h"
+#include "game/world/commands/FollowerIf.h"
+#include "game/world/commands/LookAtPlayer.h"
 #include "game/world/commands/MovePlayerToInteract.h"
 #include "game/world/commands/PlayAnimationPlayer.h"
 #include "game/world/commands/PlayAnimationPlayerString.h"
 #include "game/world/commands/PlayAnimationPlayerZizo.h"
+#include "game/world/commands/PlayFollowerAnimState.h"
+#include "game/world/commands/PlayNavigatorAnimState.h"
+#include "game/world/commands/RemoveFollower.h"
+#include "game/world/commands/RemoveNavigator.h"
+#include "game/world/commands/ResetBlockedGates.h"
 #include "game/world/commands/SetAnimationController.h"
+#include "game/world/commands/SetCurrentRoom.h"
+#include "game/world/commands/SetFollowerDirection.h"
+#include "game/world/commands/SetFollowerDirectionToObject.h"
+#include "game/world/commands/SetFollowerPaused.h"
+#include "game/world/commands/SetGateBlock.h"
 #include "game/world/commands/SetInteraction.h"
 #include "game/world/commands/SetInteractionPosition.h"
+#include "game/world/commands/SetNPCOrrindiveFlowerVisibility.h"
+#include "game/world/commands/SetNPCPatrolPaused.h"
+#include "game/world/commands/SetNPCPatrolPosition.h"
+#include "game/world/commands/SetNPCPatroling.h"
+#include "game/world/commands/SetNavigatorDirection.h"
+#include "game/world/commands/SetNavigatorDirectionToObject.h"
+#include "game/world/commands/SetNavigatorPauseState.h"
 #include "game/world/commands/SetPlayerActive.h"
 #include "game/world/commands/SetPlayerControl.h"
 #include "game/world/commands/SetPlayerDirection.h"
@@ -132,6 +170,10 @@
 #include "game/world/commands/SetPlayerMaterial.h"
 #include "game/world/commands/SetPlayerMoveLeftRightEnability.h"
 #include "game/world/commands/SetPlayerOpacity.h"
+#include "game/world/commands/SetTargetRoom.h"
+#include "game/world/commands/SpawnFollower.h"
+#include "game/world/commands/SpawnNavigator.h"
+#include "game/world/commands/SpawnNavigatorZizo.h"
 #include "game/world/handlers/GoTo.h"
 #include "game/world/handlers/InteractableObjectCantDoInteraction.h"
 #include "game/world/handlers/InteractableObjectInteraction.h"
@@ -184,6 +226,48 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Register<InteractableObjectCantDoInteraction>("InteractableObjectCantDoInteraction");
     types.Register<GoTo>("GoTo");
 
+    // Navigators, followers, NPCs and scene walkers.
+    types.Register<AdmiralNavigator>("AdmiralNavigator");
+    types.Register<AutomatedFacingController>("AutomatedFacingController");
+    types.Register<CatNavigator>("CatNavigator");
+    types.Register<CharacterFollower>("CharacterFollower");
+    types.Register<CharacterFollowerAdmiral>("CharacterFollowerAdmiral");
+    types.Register<FollowerManager>("FollowerManager");
+    types.Register<HumanNavigator>("HumanNavigator");
+    types.Register<NPCController>("NPCController");
+    types.Register<NavigatorManager>("NavigatorManager");
+    types.Register<SetFollowerPosition>("SetFollowerPosition");
+    types.Register<WalkingSoundComponent>("WalkingSoundComponent");
+    types.Register<ZizoController>("ZizoController");
+    types.Register<ZuzuZizoController>("ZuzuZizoController");
+    types.Register<NavigatorTarget>("NavigatorTarget");
+    types.Register<ClearTargetRoom>("ClearTargetRoom");
+    types.Register<DisableAutomatedFacing>("DisableAutomatedFacing");
+    types.Register<EnableAutomatedFacing>("EnableAutomatedFacing");
+    types.Register<FollowerIf>("FollowerIf");
+    types.Register<LookAtPlayer>("LookAtPlayer");
+    types.Register<PlayFollowerAnimState>("PlayFollowerAnimState");
+    types.Register<PlayNavigatorAnimState>("PlayNavigatorAnimState");
+    types.Register<RemoveFollower>("RemoveFollower");
+    types.Register<RemoveNavigator>("RemoveNavigator");
+    types.Register<ResetBlockedGates>("ResetBlockedGates");
+    types.Register<SetCurrentRoom>("SetCurrentRoom");
+    types.Register<SetFollowerDirection>("SetFollowerDirection");
+    types.Register<SetFollowerDirectionToObject>("SetFollowerDirectionToObject");
+    types.Register<SetFollowerPaused>("SetFollowerPaused");
+    types.Register<SetGateBlock>("SetGateBlock");
+    types.Register<SetNPCOrrindiveFlowerVisibility>("SetNPCOrrindiveFlowerVisibility");
+    types.Register<SetNPCPatrolPaused>("SetNPCPatrolPaused");
+    types.Register<SetNPCPatrolPosition>("SetNPCPatrolPosition");
+    types.Register<SetNPCPatroling>("SetNPCPatroling");
+    types.Register<SetNavigatorDirection>("SetNavigatorDirection");
+    types.Register<SetNavigatorDirectionToObject>("SetNavigatorDirectionToObject");
+    types.Register<SetNavigatorPauseState>("SetNavigatorPauseState");
+    types.Register<SetTargetRoom>("SetTargetRoom");
+    types.Register<SpawnFollower>("SpawnFollower");
+    types.Register<SpawnNavigator>("SpawnNavigator");
+    types.Register<SpawnNavigatorZizo>("SpawnNavigatorZizo");
+
     // Operations that animation events, flowchart method calls and scene content call by name. The relay
     // alone answers SetReadyToMove and EmitRunParticle on the player, so each event acts once.
     OperationRegistry& ops = types.Operations();
@@ -217,6 +301,13 @@ void RegisterWorldTypes(TypeRegistry& types) {
     ops.Add("SetAnimationToZizo", &PlayerController::SetAnimationToZizo);
     ops.Add("SetMaterial", &PlayerController::SetMaterial);
     ops.Add("OrrindiveFlowerBloom", &PlayerController::OrrindiveFlowerBloom);
+    ops.Add("StartIdle", &CatNavigator::StartIdle);
+    ops.Add("StartWalk", &CatNavigator::StartWalk);
+    ops.Add("ResetTimerIdle", &CatNavigator::ResetTimerIdle);
+    ops.Add("PlaySound_Purr", &CatNavigator::PlaySound_Purr);
+    ops.Add("ChangeStateToTickled", &CatNavigator::ChangeStateToTickled);
+    ops.Add("WalkSound", &WalkingSoundComponent::WalkSound);
+    ops.Add("RunSound", &WalkingSoundComponent::RunSound);
     ops.Add("OrrindiveFlowerSetVisibility", &PlayerController::OrrindiveFlowerSetVisibility);
     void (PlayerController::*setAnimation)(const std::string&) = &PlayerController::SetAnimation;
     ops.Add("SetAnimation", setAnimation);
@@ -357,6 +448,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<VelmoCharacter>("VelmoCharacter");
     types.Register<VelmoCharacterNameLibrary>("VelmoCharacterNameLibrary");
     types.Register<OrrinSay>("OrrinSay");
+    types.Register<OrrinSayFollower>("OrrinSayFollower");
+    types.Register<OrrinSayNavigator>("OrrinSayNavigator");
     types.Register<HideDialog>("HideDialog");
     types.Register<OrrinDialogMenuBox>("OrrinDialogMenuBox");
     types.Register<OrrinDialogMenu>("OrrinDialogMenu");

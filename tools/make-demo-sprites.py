@@ -12,6 +12,7 @@ Outputs under <content-dir>/Resources/Sprites/:
                               clips and animators under Resources/Anim/ (idle, walk, talk)
   Rooms.png + Rooms.json      the rooms: dusk sky, house and shed walls, floors, doors, door signs, the
                               street's house front, the lane's shed, the street lamp and its light
+  Companions.png + .json      a guide, a follower and a postman, 16x24: <who>_idle_0..1, <who>_walk_0..3
 The output is the same on every run, so the committed files only change when this script does.
 """
 import json
@@ -1026,6 +1027,84 @@ def button_glyphs(out_dir):
     })
 
 
+# ---- The companions: a guide, a follower and a patrolling postman ----------------------------------
+
+# Each has its own outline of figure and colours, so none reads as the boy: the guide a girl in a teal
+# dress with long hair, the follower a small girl in pink with pigtails, the postman in a cap with a bag.
+COMPANION_PALETTES = {
+    "guide": {"hair": (40, 40, 70, 255), "skin": (236, 190, 150, 255), "top": (29, 151, 173, 255),
+              "sleeve": (22, 118, 136, 255), "bottom": (29, 151, 173, 255), "shoe": (60, 40, 50, 255)},
+    "lulu": {"hair": (200, 120, 60, 255), "skin": (246, 206, 170, 255), "top": (215, 127, 176, 255),
+             "sleeve": (190, 100, 150, 255), "bottom": (240, 180, 210, 255), "shoe": (120, 60, 90, 255)},
+    "postman": {"hair": (40, 60, 120, 255), "skin": (214, 168, 128, 255), "top": (70, 110, 170, 255),
+                "sleeve": (56, 90, 144, 255), "bottom": (40, 46, 70, 255), "shoe": (30, 30, 30, 255),
+                "bag": (150, 100, 50, 255)},
+}
+
+
+def draw_companion(c, ox, who, bob=0, legs=(6, 8), arm=0):
+    pal = COMPANION_PALETTES[who]
+    small = who == "lulu"
+    top = (6 if small else 2) + bob
+    if who == "postman":
+        c.rect(ox + 4, top - 1, ox + 11, top + 1, pal["hair"])  # cap with its peak ahead
+    else:
+        c.rect(ox + 5, top, ox + 10, top + 1, pal["hair"])
+    c.rect(ox + 5, top + 2, ox + 10, top + 7, pal["skin"])
+    c.rect(ox + 5, top + 2, ox + 6, top + 4, pal["hair"])
+    c.set(ox + 9, top + 4, EYE)
+    if who == "guide":
+        c.rect(ox + 4, top + 2, ox + 5, top + 10, pal["hair"])  # long hair down the back
+    if small:
+        c.rect(ox + 3, top + 3, ox + 4, top + 5, pal["hair"])  # pigtails
+        c.rect(ox + 11, top + 3, ox + 12, top + 5, pal["hair"])
+    body_top = top + 8
+    if who == "guide" or small:
+        c.rect(ox + 5, body_top, ox + 10, 14, pal["top"])
+        c.rect(ox + 4, 15, ox + 11, 18, pal["bottom"])  # skirt, wider at the hem
+    else:
+        c.rect(ox + 5, body_top, ox + 10, 15, pal["top"])
+        c.rect(ox + 5, 16, ox + 10, 18, pal["bottom"])
+        c.rect(ox + 3, 13, ox + 5, 16, pal["bag"])  # the post bag at his back
+    c.rect(ox + 7 + arm, body_top + 1, ox + 8 + arm, 14, pal["sleeve"])
+    c.rect(ox + 7 + arm, 15, ox + 8 + arm, 15, pal["skin"])
+    back, front = legs
+    for lx in (back, front):
+        c.rect(ox + lx, 19, ox + lx + 1, 21, pal["skin"] if who != "postman" else pal["bottom"])
+        c.rect(ox + lx, 22, ox + lx + 2, 22, pal["shoe"])
+    c.outline(ox, 0, ox + 15, 23, LINE)
+
+
+def companions(content, sprites_dir):
+    frames = []
+    for who in ("guide", "lulu", "postman"):
+        frames.append(("%s_idle_0" % who, {"who": who}))
+        frames.append(("%s_idle_1" % who, {"who": who, "bob": 1}))
+        for i in range(4):
+            frames.append(("%s_walk_%d" % (who, i),
+                           {"who": who, "bob": 1 if i % 2 else 0, "legs": WALK_LEGS[i], "arm": WALK_ARM[i]}))
+    sheet(sprites_dir, "Companions", 16, 24, frames, [0.5, 1.0 / 24.0], draw_companion)
+    anim_dir = os.path.join(content, "Resources", "Anim")
+    for who in ("guide", "lulu", "postman"):
+        clips = {"idle": {"rate": 2, "loop": True, "frames": ["%s_idle_0" % who, "%s_idle_1" % who]},
+                 "walk": {"rate": 8, "loop": True, "frames": ["%s_walk_%d" % (who, i) for i in range(4)]},
+                 "run": {"rate": 16, "loop": True, "frames": ["%s_walk_%d" % (who, i) for i in range(4)]}}
+        if who == "postman":
+            # His own footsteps, one per foot down (the guide and Lulu walk quietly beside the boy).
+            clips["walk"]["events"] = [(0.0, "WalkSound"), (0.25, "WalkSound")]
+        name = who.capitalize()
+        for clip, spec in clips.items():
+            write_json(os.path.join(anim_dir, "%s_%s.json" % (name, clip)), clip_json("Companions", spec))
+        # The follower's states are named as its code plays them (idleA, walk, run).
+        idle = "idleA" if who == "lulu" else "idle"
+        write_json(os.path.join(anim_dir, name + ".json"), {
+            "type": "AnimatorController",
+            "defaultState": idle,
+            "states": [{"name": idle, "clip": "Anim/%s_idle" % name}, {"name": "walk", "clip": "Anim/%s_walk" % name},
+                       {"name": "run", "clip": "Anim/%s_run" % name}],
+        })
+
+
 def main():
     repo = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(repo, "content")
@@ -1040,6 +1119,7 @@ def main():
     town(out_dir)
     rooms(out_dir)
     button_glyphs(out_dir)
+    companions(content, out_dir)
     print("wrote sprites and animations to", os.path.normpath(os.path.join(content, "Resources")))
 
 

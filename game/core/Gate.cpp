@@ -42,6 +42,7 @@ bool Gate::ArrivalFacingLeft(MoveSceneDirection direction, bool facingLeftNow) {
 
 void Gate::Awake() {
     if (navigatorPosition.empty()) navigatorPosition.push_back(spawnPosition);
+    NavigatorTarget::Awake();
     auto* gates = Service<GateInteractionService>("'Gate'");
     if (!gates) return;
     auto travel = [&](GameObject* area, bool onContact) {

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/core/GateReference.h"
 #include "game/core/MoveSceneDirection.h"
+#include "game/core/NavigatorTarget.h"
 
 #include <vector>
 
@@ -13,9 +14,8 @@ namespace velmo {
 // An exit of a room: its port in the map graph, where an arriving player is placed, and the areas that
 // become the interactables that start the scene change. `navigatorPosition` lists where a navigator walks
 // to (the spawn offset when content gives none).
-class Gate : public Component {
+class Gate : public NavigatorTarget {
 public:
-    std::vector<Vec2> navigatorPosition;
     Ref<BoxCollider> collisionArea;
     Ref<BoxCollider> keyArea;
     Vec2 spawnPosition{0, 0};
@@ -27,8 +27,7 @@ public:
     MoveSceneSignDirection signDirection = MoveSceneSignDirection::signLeft;
 
     template <class V> void Fields(V& v) {
-        Component::Fields(v);
-        v("navigatorPosition", navigatorPosition);
+        NavigatorTarget::Fields(v);
         v("collisionArea", collisionArea);
         v("keyArea", keyArea);
         v("spawnPosition", spawnPosition);

@@ -102,6 +102,7 @@ bool SceneLoad::MoveScene(const SceneLoadSetting& setting, bool autoSave) {
         // The request's own callbacks still run once the scene is there (a save point restores into it).
         auto before = setting.onSceneLoadedActionBeforeSave, after = setting.onSceneLoadedActionAfterSave;
         const LoadSceneMode mode = setting.loadSceneMode;
+        if (auto* companions = FindService<CompanionService>()) companions->KeepThroughUnload();
         Run().wholeLoad =
             scenes.LoadSceneAsync(target, LoadSceneMode::Single, [before, after, mode](Scene* s) {
                 if (s && before) before(*s, mode);
@@ -154,6 +155,7 @@ Routine SceneLoad::LoadAndUnload(std::string sceneName, bool checkForChapterObje
     Log::Info("Loaded scene '{}'", sceneName);
     if (checkForChapterObjectContainer) CheckForChapterObjectContainer();
     if (Scene* old = previous.Get()) {
+        if (auto* companions = FindService<CompanionService>()) companions->KeepThroughUnload();
         auto unload = scenes.UnloadSceneAsync(old);
         if (waitForUnloading)
             while (!unload->isDone)

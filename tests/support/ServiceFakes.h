@@ -51,6 +51,7 @@ struct NullCamera : CameraService {
 
 struct NullCompanions : CompanionService {
     void HideAll() override {}
+    void KeepThroughUnload() override {}
     void ShowNavigator(Vec3) override {}
     void ShowFollower(Vec3) override {}
     void SetNavigatorCurrentRoom(const RoomNode&) override {}

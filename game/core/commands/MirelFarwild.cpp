@@ -3,8 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/GameContext.h"
 #include "game/core/KeptRoutineRunner.h"
 #include "game/core/SceneLoad.h"
+#include "game/core/services/CompanionService.h"
 
 namespace velmo {
 
@@ -20,6 +22,7 @@ Routine Swap(std::string current, std::string target, Continuation done, bool* s
     } else {
         if (Scene* s = scenes.GetSceneByName(target)) scenes.SetActiveScene(s);
         if (Scene* old = scenes.GetSceneByName(current)) {
+            if (auto* companions = FindService<CompanionService>()) companions->KeepThroughUnload();
             auto unload = scenes.UnloadSceneAsync(old);
             while (!unload->isDone)
                 co_await NextFrame();

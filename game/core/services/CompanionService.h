@@ -15,6 +15,9 @@ public:
 
     // Both hidden; what they are (the play-through record) is kept.
     virtual void HideAll() = 0;
+    // Before a scene is unloaded: a companion placed under one of its objects moves (as it stands) to an
+    // object kept across loads, so the unload cannot take it.
+    virtual void KeepThroughUnload() = 0;
     virtual void ShowNavigator(Vec3 at) = 0;
     virtual void ShowFollower(Vec3 at) = 0;
     virtual void SetNavigatorCurrentRoom(const RoomNode& room) = 0;

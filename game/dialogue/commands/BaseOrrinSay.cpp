@@ -7,8 +7,10 @@
 #include "engine/flow/Flowchart.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/GameContext.h"
 #include "game/core/GlobalFlowchart.h"
 #include "game/core/GlobalVariableLibrary.h"
+#include "game/core/services/CompanionService.h"
 #include "game/dialogue/DialogBox.h"
 #include "game/dialogue/DialogPosition.h"
 #include "game/dialogue/Writer.h"
@@ -92,6 +94,15 @@ void BaseOrrinSay::StartSay(const std::shared_ptr<VelmoCharacterName>& identity)
                      if (c && c->lineSerial_ == serial) c->OnLineDone();
                  });
     // 10-12. Placement.
+    if (useNavitorOrFollowerAsPos) {
+        auto* companions = FindService<CompanionService>();
+        GameObject* companion = companions ? companions->NavigatorObject() : nullptr;
+        if (!companion && companions) companion = companions->FollowerObject();
+        if (companion)
+            charPos = Ref<GameObject>(companion);
+        else
+            Log::Warning("{}: no navigator or follower is shown to speak from", Where());
+    }
     GameObject* speaker = charPos.Get();
     if (speaker) {
         Vec3 p = DialogPosition::AnchorOf(*speaker);

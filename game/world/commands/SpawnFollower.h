@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/flow/Command.h"
+#include "game/core/FollowerType.h"
+#include "game/world/commands/CompanionCommandSupport.h"
+
+namespace velmo {
+
+// Shows a follower beside the player, at an object or at a position.
+class SpawnFollower : public Command {
+public:
+    FollowerType type = FollowerType::None;
+    CompanionPositionType positionType = CompanionPositionType::PlayerPos;
+    Ref<GameObject> targetTransform;
+    Vec3 customPosition{0, 0, 0};
+    Ref<GameObject> parent;
+
+    template <class V> void Fields(V& v) {
+        Command::Fields(v);
+        // "type" names the command itself in content.
+        v("followerType", type);
+        v("positionType", positionType);
+        v("targetTransform", targetTransform);
+        v("customPosition", customPosition);
+        v("parent", parent);
+    }
+    std::string GetSummary() const override;
+
+protected:
+    void OnEnter() override;
+};
+
+} // namespace velmo
