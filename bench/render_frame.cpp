@@ -1,5 +1,7 @@
 // One software frame at 640x360: 300 sprites of 32x48 frame pixels, sorted over several orders and
-// depths, half of them mirrored, most tinted or faded, under a pixel-perfect camera.
+// depths, half of them mirrored, most tinted or faded, under a pixel-perfect camera. The Present figures add
+// the window's part (texture upload, the whole-factor upscale, the present) on SDL's software renderer.
+#include "BenchWindow.h"
 #include "engine/EngineSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -87,5 +89,51 @@ static void BM_EngineFrameWith300Sprites(benchmark::State& state) {
         b.engine.Step(1.0f / 60.0f);
 }
 BENCHMARK(BM_EngineFrameWith300Sprites)->Unit(benchmark::kMicrosecond);
+
+namespace {
+bool OpenWindow(benchmark::State& state, BenchWindow& window, const FrameBuffer& frame) {
+    std::string error;
+    if (window.Open(frame.Width(), frame.Height(), error)) return true;
+    state.SkipWithError(error.c_str());
+    return false;
+}
+} // namespace
+
+// The present alone: the finished frame of 300 sprites shown in a window at twice its size.
+static void BM_Present(benchmark::State& state) {
+    RenderBench b(300, true);
+    FrameBuffer& frame = FrameBuffer::Of(b.engine.Frame());
+    BenchWindow window;
+    if (!OpenWindow(state, window, frame)) return;
+    b.renderer->Render(frame);
+    for (auto _ : state)
+        window.Present(frame);
+}
+BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
+
+// The software frame of 300 tinted, half-mirrored sprites and its present.
+static void BM_RenderFramePresent(benchmark::State& state) {
+    RenderBench b(300, true);
+    FrameBuffer& frame = FrameBuffer::Of(b.engine.Frame());
+    BenchWindow window;
+    if (!OpenWindow(state, window, frame)) return;
+    for (auto _ : state) {
+        b.renderer->Render(frame);
+        window.Present(frame);
+    }
+}
+BENCHMARK(BM_RenderFramePresent)->Unit(benchmark::kMicrosecond);
+
+// The whole engine frame with those sprites and its present, as the windowed game runs a frame.
+static void BM_EngineFrameWith300SpritesPresent(benchmark::State& state) {
+    RenderBench b(300, true);
+    BenchWindow window;
+    if (!OpenWindow(state, window, FrameBuffer::Of(b.engine.Frame()))) return;
+    for (auto _ : state) {
+        b.engine.Step(1.0f / 60.0f);
+        window.Present(FrameBuffer::Of(b.engine.Frame()));
+    }
+}
+BENCHMARK(BM_EngineFrameWith300SpritesPresent)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
