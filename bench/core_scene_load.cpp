@@ -1,4 +1,5 @@
-// Loading a scene file of 500 to 8,000 objects: read, parse, build, resolve references, wake.
+// Loading a scene file of 500 to 8,000 objects: read, parse, build, resolve references, wake; and the same
+// with references found by searching the tree.
 #include "engine/EngineSetup.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -47,13 +48,14 @@ fs::path WritePack(int objects) {
 } // namespace
 
 namespace {
-void LoadAndUnload(benchmark::State& state) {
+void LoadAndUnload(benchmark::State& state, bool indexed = true) {
     Log::SetConsoleEnabled(false);
     EngineConfig config;
     config.contentDir = WritePack(static_cast<int>(state.range(0)));
     Engine engine(config);
     RegisterEngineTypes(engine.Types());
     engine.Types().Register<Marker>("Marker");
+    engine.Scenes().SetIndexedReferences(indexed);
     engine.Scenes().UnloadScene(engine.Scenes().LoadScene("Big"));
     for (auto _ : state) {
         Scene* s = engine.Scenes().LoadScene("Big");
@@ -74,5 +76,17 @@ static void BM_LoadScene(benchmark::State& state) {
     LoadAndUnload(state);
 }
 BENCHMARK(BM_LoadScene)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// The same with every reference found by searching the tree (the engine's plain way, as before the index).
+static void BM_LoadSceneTreeSearch(benchmark::State& state) {
+    LoadAndUnload(state, false);
+}
+BENCHMARK(BM_LoadSceneTreeSearch)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -105,6 +105,7 @@ Scene* SceneManager::BuildScene(const std::string& name, const std::string& path
     ctx.file = "Scenes/" + path + ".json";
     ctx.resources = &resources_;
     SceneBuilder builder(types_, resources_);
+    builder.SetIndexedReferences(indexedRefs_);
     try {
         if (doc.contains("objects"))
             for (const auto& oj : doc["objects"]) {
@@ -347,6 +348,7 @@ GameObject* SceneManager::Instantiate(const Template& tmpl, GameObject* parent,
     ctx.file = "Resources/" + tmpl.Path() + ".json";
     ctx.resources = &resources_;
     SceneBuilder builder(types_, resources_);
+    builder.SetIndexedReferences(indexedRefs_);
     std::unique_ptr<GameObject> root;
     try {
         root = builder.Build(tmpl.object, ctx, "");

@@ -96,6 +96,10 @@ public:
     int AddLoadedListener(LoadedListener listener);
     void RemoveLoadedListener(int id);
 
+    // References resolve through an index of each loaded tree; off, by searching the tree for each one
+    // (the plain way, kept to check the index against).
+    void SetIndexedReferences(bool on) { indexedRefs_ = on; }
+
     // Runs one step of the front operation; called by the engine once a frame.
     void ProcessOperations();
     // Tears everything down (engine shutdown).
@@ -132,6 +136,7 @@ private:
     std::deque<Operation> ops_;
     std::vector<std::pair<int, LoadedListener>> loadedListeners_;
     int nextListenerId_ = 1;
+    bool indexedRefs_ = true;
 };
 
 } // namespace velmo
