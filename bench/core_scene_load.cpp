@@ -1,5 +1,5 @@
-// Loading a scene file of 500 to 8,000 objects: read, parse, build, resolve references, wake; and the same
-// with references found by searching the tree.
+// Loading a scene file of 500 to 8,000 objects: read, parse, build, resolve references, wake (the first
+// entry), and the same scene entered again, built from the parsed file kept in memory.
 #include "engine/EngineSetup.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -48,7 +48,7 @@ fs::path WritePack(int objects) {
 } // namespace
 
 namespace {
-void LoadAndUnload(benchmark::State& state, bool indexed = true) {
+void LoadAndUnload(benchmark::State& state, bool again, bool indexed = true) {
     Log::SetConsoleEnabled(false);
     EngineConfig config;
     config.contentDir = WritePack(static_cast<int>(state.range(0)));
@@ -58,6 +58,11 @@ void LoadAndUnload(benchmark::State& state, bool indexed = true) {
     engine.Scenes().SetIndexedReferences(indexed);
     engine.Scenes().UnloadScene(engine.Scenes().LoadScene("Big"));
     for (auto _ : state) {
+        if (!again) {
+            state.PauseTiming();
+            engine.Scenes().DropParsedScenes(); // a first entry reads the file
+            state.ResumeTiming();
+        }
         Scene* s = engine.Scenes().LoadScene("Big");
         benchmark::DoNotOptimize(s);
         state.PauseTiming();
@@ -73,13 +78,13 @@ void LoadAndUnload(benchmark::State& state, bool indexed = true) {
 } // namespace
 
 static void BM_LoadScene(benchmark::State& state) {
-    LoadAndUnload(state);
+    LoadAndUnload(state, false);
 }
 BENCHMARK(BM_LoadScene)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // The same with every reference found by searching the tree (the engine's plain way, as before the index).
 static void BM_LoadSceneTreeSearch(benchmark::State& state) {
-    LoadAndUnload(state, false);
+    LoadAndUnload(state, false, false);
 }
 BENCHMARK(BM_LoadSceneTreeSearch)
     ->Arg(500)
@@ -88,5 +93,11 @@ BENCHMARK(BM_LoadSceneTreeSearch)
     ->Arg(4000)
     ->Arg(8000)
     ->Unit(benchmark::kMillisecond);
+
+// Entering the room again: the file is not read or parsed again.
+static void BM_LoadSceneAgain(benchmark::State& state) {
+    LoadAndUnload(state, true);
+}
+BENCHMARK(BM_LoadSceneAgain)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

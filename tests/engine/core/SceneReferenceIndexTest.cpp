@@ -1,9 +1,10 @@
 // Object references in a loaded scene resolve through an index of the built tree; the tree search it
-// replaced is kept to hold it against.
+// replaced is kept to hold it against. Entering a scene again builds it from the parsed file kept in memory.
 #include "support/Probe.h"
 #include "support/TestEngine.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ParsedSceneCache.h"
 #include "engine/core/SceneManager.h"
 
 #include <gtest/gtest.h>
@@ -124,4 +125,76 @@ TEST(CoreSceneReferences, TheIndexResolvesEveryReferenceToTheObjectTheTreeSearch
     }
     EXPECT_GT(seen[0].size(), 4000u);
     EXPECT_EQ(seen[0], seen[1]);
+}
+
+TEST(CoreSceneCache, EnteringAgainBuildsFromTheKeptParseAndAChangedFileIsReadAgain) {
+    TempDir dir("scene-cache");
+    const auto file = dir.path / "Scenes" / "Room.json";
+    Write(dir.path / "content.json", R"({"format": 1, "firstScene": "Room"})");
+    auto room = [](const std::string& label) {
+        return R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Probe", "label": ")" +
+               label + R"("}]}]})";
+    };
+    Write(file, room("one"));
+    TestEngine te(dir.path);
+    te.Types().Register<Probe>("Probe");
+    SceneManager& scenes = te.Scenes();
+    auto label = [&] {
+        GameObject* a = scenes.Find("A");
+        return a ? a->GetComponent<Probe>()->label : std::string("none");
+    };
+
+    ASSERT_NE(scenes.LoadScene("Room"), nullptr);
+    EXPECT_EQ(scenes.ParsedScenes().Hits(), 0u);
+    ASSERT_NE(scenes.LoadScene("Room"), nullptr);
+    EXPECT_EQ(scenes.ParsedScenes().Hits(), 1u) << "the second entry builds from memory";
+    EXPECT_EQ(label(), "one");
+
+    // The asynchronous load of the scene pipeline takes the kept parse too.
+    scenes.LoadSceneAsync("Room", LoadSceneMode::Single);
+    te.Step(3);
+    EXPECT_EQ(scenes.ParsedScenes().Hits(), 2u);
+    EXPECT_EQ(label(), "one");
+
+    // Content changed on disk (a developer editing while the game runs) is read again.
+    Write(file, room("two, edited"));
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+    ASSERT_NE(scenes.LoadScene("Room"), nullptr);
+    EXPECT_EQ(label(), "two, edited");
+    EXPECT_EQ(scenes.ParsedScenes().Hits(), 2u);
+
+    // Short of memory: the kept parses go, and the next entry reads the file.
+    scenes.DropParsedScenes();
+    EXPECT_EQ(scenes.ParsedScenes().Count(), 0u);
+    ASSERT_NE(scenes.LoadScene("Room"), nullptr);
+    EXPECT_EQ(scenes.ParsedScenes().Count(), 1u);
+    EXPECT_EQ(label(), "two, edited");
+
+    // A file removed while kept is an error, as it was before anything was kept.
+    std::filesystem::remove(file);
+    std::string error;
+    EXPECT_EQ(scenes.LoadScene("Room", LoadSceneMode::Single, &error), nullptr);
+    EXPECT_NE(error.find("Room.json"), std::string::npos) << error;
+}
+
+TEST(CoreSceneCache, KeepsTheMostRecentlyEnteredWithinItsBudget) {
+    ParsedSceneCache cache(100);
+    auto doc = std::make_shared<const nlohmann::json>(nlohmann::json::object());
+    auto stamp = [](uintmax_t size) {
+        ParsedSceneCache::Stamp s;
+        s.size = size;
+        return s;
+    };
+    cache.Keep("A", stamp(40), doc);
+    cache.Keep("B", stamp(40), doc);
+    EXPECT_NE(cache.Find("A", stamp(40)), nullptr); // A is now the most recent
+    cache.Keep("C", stamp(40), doc);
+    EXPECT_EQ(cache.Find("B", stamp(40)), nullptr) << "the least recently entered went";
+    EXPECT_NE(cache.Find("A", stamp(40)), nullptr);
+    EXPECT_NE(cache.Find("C", stamp(40)), nullptr);
+    EXPECT_LE(cache.Bytes(), 100u);
+    cache.Keep("Huge", stamp(101), doc);
+    EXPECT_EQ(cache.Find("Huge", stamp(101)), nullptr) << "larger than the whole budget";
+    EXPECT_EQ(cache.Find("A", stamp(41)), nullptr) << "another file than the one kept";
+    EXPECT_EQ(cache.Count(), 1u) << "and the stale entry went with it";
 }
