@@ -13,6 +13,7 @@
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/PixelPerfectCamera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteBlitter.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <benchmark/benchmark.h>
@@ -66,7 +67,9 @@ struct RenderBench {
 
 } // namespace
 
+// fast:0 rows draw with the blitter's plain loops (the engine's drawing before the fast path).
 static void BM_RenderFrame(benchmark::State& state) {
+    SpriteBlitter::SetFastPath(state.range(2) != 0);
     RenderBench b(static_cast<int>(state.range(0)), state.range(1) != 0);
     FrameBuffer& frame = FrameBuffer::Of(b.engine.Frame());
     for (auto _ : state) {
@@ -74,12 +77,15 @@ static void BM_RenderFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.Pixels());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    SpriteBlitter::SetFastPath(true);
 }
 BENCHMARK(BM_RenderFrame)
-    ->ArgNames({"sprites", "tinted"})
-    ->Args({300, 1})
-    ->Args({300, 0})
-    ->Args({0, 0})
+    ->ArgNames({"sprites", "tinted", "fast"})
+    ->Args({300, 1, 1})
+    ->Args({300, 1, 0})
+    ->Args({300, 0, 1})
+    ->Args({300, 0, 0})
+    ->Args({0, 0, 1})
     ->Unit(benchmark::kMicrosecond);
 
 // The whole engine frame around it (animators, particles and everything else that runs).
@@ -113,6 +119,7 @@ BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
 
 // The software frame of 300 tinted, half-mirrored sprites and its present.
 static void BM_RenderFramePresent(benchmark::State& state) {
+    SpriteBlitter::SetFastPath(state.range(0) != 0);
     RenderBench b(300, true);
     FrameBuffer& frame = FrameBuffer::Of(b.engine.Frame());
     BenchWindow window;
@@ -121,8 +128,9 @@ static void BM_RenderFramePresent(benchmark::State& state) {
         b.renderer->Render(frame);
         window.Present(frame);
     }
+    SpriteBlitter::SetFastPath(true);
 }
-BENCHMARK(BM_RenderFramePresent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderFramePresent)->ArgName("fast")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The whole engine frame with those sprites and its present, as the windowed game runs a frame.
 static void BM_EngineFrameWith300SpritesPresent(benchmark::State& state) {

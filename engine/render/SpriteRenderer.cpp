@@ -34,7 +34,12 @@ SpriteAxes AxesOf(const Sprite& s, const Transform& t, bool flipX, bool flipY) {
 } // namespace
 
 void SpriteRenderer::Draw(const RenderView& view, FrameBuffer& frame) {
-    if (!sprite || !sprite->texture) return;
+    SpriteBlit b;
+    if (AsBlit(view, b)) SpriteBlitter::Blit(frame, *b.texture, b.rect, b.map, b.tint);
+}
+
+bool SpriteRenderer::AsBlit(const RenderView& view, SpriteBlit& out) const {
+    if (!sprite || !sprite->texture) return false;
     const Transform& t = transform();
     SpriteAxes a = AxesOf(*sprite, t, flipX, flipY);
     TexelToFrame m;
@@ -50,7 +55,8 @@ void SpriteRenderer::Draw(const RenderView& view, FrameBuffer& frame) {
         m.ox += std::round(p.x) - p.x;
         m.oy += std::round(p.y) - p.y;
     }
-    SpriteBlitter::Blit(frame, *sprite->texture, sprite->rect, m, color);
+    out = SpriteBlit{sprite->texture.get(), sprite->rect, m, color};
+    return true;
 }
 
 bool SpriteRenderer::WorldBounds(Vec2& min, Vec2& max) const {
