@@ -1,6 +1,7 @@
 // One software frame at 640x360: 300 sprites of 32x48 frame pixels, sorted over several orders and
 // depths, half of them mirrored, most tinted or faded, under a pixel-perfect camera. The Present figures add
 // the window's part (texture upload, the whole-factor upscale, the present) on SDL's software renderer.
+// CPU times are the whole process's (every drawing thread), so they hold on a busy machine.
 #include "BenchWindow.h"
 #include "engine/EngineSetup.h"
 #include "engine/core/Engine.h"
@@ -86,6 +87,7 @@ BENCHMARK(BM_RenderFrame)
     ->Args({300, 0, 1})
     ->Args({300, 0, 0})
     ->Args({0, 0, 1})
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMicrosecond);
 
 // The whole engine frame around it (animators, particles and everything else that runs).
@@ -94,7 +96,7 @@ static void BM_EngineFrameWith300Sprites(benchmark::State& state) {
     for (auto _ : state)
         b.engine.Step(1.0f / 60.0f);
 }
-BENCHMARK(BM_EngineFrameWith300Sprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrameWith300Sprites)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 namespace {
 bool OpenWindow(benchmark::State& state, BenchWindow& window, const FrameBuffer& frame) {
@@ -115,7 +117,7 @@ static void BM_Present(benchmark::State& state) {
     for (auto _ : state)
         window.Present(frame);
 }
-BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Present)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 // The software frame of 300 tinted, half-mirrored sprites and its present.
 static void BM_RenderFramePresent(benchmark::State& state) {
@@ -130,7 +132,12 @@ static void BM_RenderFramePresent(benchmark::State& state) {
     }
     SpriteBlitter::SetFastPath(true);
 }
-BENCHMARK(BM_RenderFramePresent)->ArgName("fast")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderFramePresent)
+    ->ArgName("fast")
+    ->Arg(1)
+    ->Arg(0)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The whole engine frame with those sprites and its present, as the windowed game runs a frame.
 static void BM_EngineFrameWith300SpritesPresent(benchmark::State& state) {
@@ -142,6 +149,6 @@ static void BM_EngineFrameWith300SpritesPresent(benchmark::State& state) {
         window.Present(FrameBuffer::Of(b.engine.Frame()));
     }
 }
-BENCHMARK(BM_EngineFrameWith300SpritesPresent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrameWith300SpritesPresent)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #include "engine/render/RowBandWorkers.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace velmo {
 

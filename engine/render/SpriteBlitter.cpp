@@ -139,19 +139,28 @@ std::atomic<bool> g_fastPath{true};
 // Enough sprites to be worth waking the worker threads for.
 constexpr size_t MIN_BLITS_FOR_BANDS = 16;
 
-// Blend::Over along a row: d[i] = s[i] over d[i].
-inline void OverRow(uint32_t* d, const uint32_t* s, int n) {
+// Blend::Over along a row of frame pixels, each taking the texel its column table names:
+// d[i] = src[col[i]] over d[i].
+inline void OverGathered(uint32_t* d, const uint32_t* src, const int* col, int n) {
     int i = 0;
 #if defined(__SSE2__)
     // Per channel exactly as Blend::ScaleInv rounds (t = c * inv; (t + 128 + (t >> 8)) >> 8, which stays
-    // within 16 bits), then the same 32-bit add; a clear source leaves the pixel alone.
+    // within 16 bits), then the same 32-bit add; a clear source leaves the pixel alone. The texels go
+    // straight into a register: staging them in memory stalls the load that follows.
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(0x80);
     const __m128i full = _mm_set1_epi16(255);
+    const __m128i opaqueAlpha = _mm_set1_epi32(255);
     for (; i + 4 <= n; i += 4) {
-        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i sv =
+            _mm_setr_epi32(static_cast<int>(src[col[i]]), static_cast<int>(src[col[i + 1]]),
+                           static_cast<int>(src[col[i + 2]]), static_cast<int>(src[col[i + 3]]));
         const __m128i a32 = _mm_srli_epi32(sv, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, opaqueAlpha)) == 0xFFFF) { // inside a sprite: a copy
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sv);
+            continue;
+        }
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
         const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
         const __m128i invLo = _mm_sub_epi16(full, _mm_unpacklo_epi32(a16, a16));
         const __m128i invHi = _mm_sub_epi16(full, _mm_unpackhi_epi32(a16, a16));
@@ -166,7 +175,7 @@ inline void OverRow(uint32_t* d, const uint32_t* s, int n) {
     }
 #endif
     for (; i < n; ++i)
-        Blend::Over(d[i], s[i]);
+        Blend::Over(d[i], src[col[i]]);
 }
 
 enum class ModKind { Plain, Fade, Tint };
@@ -181,11 +190,24 @@ struct Prepared {
     uint32_t fade;
     bool aligned;
     int fx0, fx1, fy0, fy1;
-    size_t cols; // into the column table
+    size_t cols;      // into the column table
+    size_t modulated; // aligned and tinted or faded: its texels modulated once, into the texel pool
 };
 
+// The texel pool of one batch: each tinted or faded sprite's rectangle, modulated once.
+template <class Mod> void Modulate(const Texture& tex, PixelRect rect, Mod mod, std::vector<uint32_t>& pool) {
+    const size_t at = pool.size();
+    pool.resize(at + static_cast<size_t>(rect.w) * rect.h);
+    uint32_t* out = pool.data() + at;
+    for (int y = 0; y < rect.h; ++y) {
+        const uint32_t* src = tex.Row(rect.y + y) + rect.x;
+        for (int x = 0; x < rect.w; ++x)
+            *out++ = src[x] ? mod(src[x]) : 0;
+    }
+}
+
 bool Prepare(const FrameBuffer& frame, const SpriteBlit& b, std::vector<Prepared>& out,
-             std::vector<int>& cols) {
+             std::vector<int>& cols, std::vector<uint32_t>& pool) {
     const Texture& tex = *b.texture;
     const PixelRect rect = b.rect;
     if (rect.w <= 0 || rect.h <= 0 || rect.x < 0 || rect.y < 0 || rect.x + rect.w > tex.Width() ||
@@ -193,7 +215,7 @@ bool Prepare(const FrameBuffer& frame, const SpriteBlit& b, std::vector<Prepared
         return false;
     const Blend::Tint mod(b.tint);
     if (mod.ma == 0) return false;
-    Prepared p{&tex, rect, b.map, b.tint, ModKind::Tint, mod.ma, false, 0, 0, 0, 0, 0};
+    Prepared p{&tex, rect, b.map, b.tint, ModKind::Tint, mod.ma, false, 0, 0, 0, 0, 0, 0};
     if (mod.ma == 256 && mod.mr == 256 && mod.mg == 256 && mod.mb == 256)
         p.kind = ModKind::Plain;
     else if (mod.mr == mod.ma && mod.mg == mod.ma && mod.mb == mod.ma)
@@ -211,6 +233,11 @@ bool Prepare(const FrameBuffer& frame, const SpriteBlit& b, std::vector<Prepared
         p.cols = cols.size();
         cols.insert(cols.end(), table.begin(), table.end());
         tex.FindRuns();
+        p.modulated = pool.size();
+        if (p.kind == ModKind::Fade)
+            Modulate(tex, rect, Fade{p.fade}, pool);
+        else if (p.kind == ModKind::Tint)
+            Modulate(tex, rect, mod, pool);
     } else {
         p.fy0 = 0;
         p.fy1 = frame.Height();
@@ -219,23 +246,22 @@ bool Prepare(const FrameBuffer& frame, const SpriteBlit& b, std::vector<Prepared
     return true;
 }
 
-template <class Mod>
-void FastAligned(FrameBuffer& frame, const Prepared& p, const int* col, Rows band, Mod mod) {
+void FastAligned(FrameBuffer& frame, const Prepared& p, const int* col, const uint32_t* pool, Rows band) {
     const int y0 = std::max(p.fy0, band.row0), y1 = std::min(p.fy1, band.row1);
     const int n = p.fx1 - p.fx0;
     const bool rising = p.m.dux > 0; // the column table rises left to right; mirrored it falls
-    thread_local std::vector<uint32_t> line;
-    if (line.size() < static_cast<size_t>(n)) line.resize(static_cast<size_t>(n));
     const PixelRect& rect = p.rect;
+    const bool modulated = p.kind != ModKind::Plain;
     for (int y = y0; y < y1; ++y) {
         // The texel row under this row's pixel centres, as the plain path's table has it.
         const int ty = std::clamp(
             static_cast<int>(std::floor((static_cast<float>(y) + 0.5f - p.m.oy) / p.m.dvy)), 0, rect.h - 1);
-        const uint32_t* src = p.tex->Row(rect.y + ty) + rect.x;
+        const uint32_t* src = modulated ? pool + p.modulated + static_cast<size_t>(ty) * rect.w
+                                        : p.tex->Row(rect.y + ty) + rect.x;
         uint32_t* dst = frame.Pixels() + static_cast<size_t>(y) * frame.Width() + p.fx0;
         for (const Texture::Run& r : p.tex->Runs(rect.y + ty)) {
-            const int a = std::max<int>(r.begin, rect.x) - rect.x,
-                      b = std::min<int>(r.end, rect.x + rect.w) - rect.x;
+            const int a = std::max<int>(r.begin, rect.x) - rect.x;
+            const int b = std::min<int>(r.end, rect.x + rect.w) - rect.x;
             if (a >= b) continue;
             int i0, i1;
             if (rising) {
@@ -247,28 +273,15 @@ void FastAligned(FrameBuffer& frame, const Prepared& p, const int* col, Rows ban
                 i1 =
                     static_cast<int>(std::partition_point(col, col + n, [a](int c) { return c >= a; }) - col);
             }
-            if (i0 >= i1) continue;
-            for (int i = i0; i < i1; ++i)
-                line[static_cast<size_t>(i - i0)] = mod(src[col[i]]);
-            OverRow(dst + i0, line.data(), i1 - i0);
+            if (i0 < i1) OverGathered(dst + i0, src, col + i0, i1 - i0);
         }
     }
 }
 
-void Execute(FrameBuffer& frame, const Prepared& p, const std::vector<int>& cols, Rows band) {
+void Execute(FrameBuffer& frame, const Prepared& p, const std::vector<int>& cols,
+             const std::vector<uint32_t>& pool, Rows band) {
     if (p.fy1 <= band.row0 || p.fy0 >= band.row1) return;
-    if (p.aligned) {
-        const int* col = cols.data() + p.cols;
-        switch (p.kind) {
-        case ModKind::Plain:
-            return FastAligned(frame, p, col, band, Plain{});
-        case ModKind::Fade:
-            return FastAligned(frame, p, col, band, Fade{p.fade});
-        case ModKind::Tint:
-            return FastAligned(frame, p, col, band, Blend::Tint(p.tint));
-        }
-        return;
-    }
+    if (p.aligned) return FastAligned(frame, p, cols.data() + p.cols, pool.data(), band);
     switch (p.kind) {
     case ModKind::Plain:
         return BlitWith(frame, *p.tex, p.rect, p.m, Plain{}, band);
@@ -303,10 +316,12 @@ void SpriteBlitter::BlitAll(FrameBuffer& frame, const std::vector<SpriteBlit>& b
     }
     thread_local std::vector<Prepared> prepared;
     thread_local std::vector<int> cols;
+    thread_local std::vector<uint32_t> pool;
     prepared.clear();
     cols.clear();
+    pool.clear();
     for (const SpriteBlit& b : blits)
-        if (b.texture) Prepare(frame, b, prepared, cols);
+        if (b.texture) Prepare(frame, b, prepared, cols, pool);
     if (prepared.empty()) return;
     const int height = frame.Height();
     RowBandWorkers& workers = RowBandWorkers::Shared();
@@ -314,10 +329,11 @@ void SpriteBlitter::BlitAll(FrameBuffer& frame, const std::vector<SpriteBlit>& b
     const int bands = prepared.size() >= MIN_BLITS_FOR_BANDS ? std::min(height, workers.Threads() * 2) : 1;
     const std::vector<Prepared>& jobs = prepared;
     const std::vector<int>& table = cols;
+    const std::vector<uint32_t>& texels = pool;
     workers.Run(bands, [&](int band) {
         const Rows rows{height * band / bands, height * (band + 1) / bands};
         for (const Prepared& p : jobs)
-            Execute(frame, p, table, rows);
+            Execute(frame, p, table, texels, rows);
     });
 }
 
@@ -326,10 +342,12 @@ void SpriteBlitter::Blit(FrameBuffer& frame, const Texture& texture, PixelRect r
     if (FastPath()) {
         thread_local std::vector<Prepared> one;
         thread_local std::vector<int> cols;
+        thread_local std::vector<uint32_t> pool;
         one.clear();
         cols.clear();
-        if (Prepare(frame, SpriteBlit{&texture, rect, map, tint}, one, cols))
-            Execute(frame, one.front(), cols, Rows{0, frame.Height()});
+        pool.clear();
+        if (Prepare(frame, SpriteBlit{&texture, rect, map, tint}, one, cols, pool))
+            Execute(frame, one.front(), cols, pool, Rows{0, frame.Height()});
         return;
     }
     if (rect.w <= 0 || rect.h <= 0 || rect.x < 0 || rect.y < 0 || rect.x + rect.w > texture.Width() ||
