@@ -78,7 +78,7 @@ static void BM_RenderFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.Pixels());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    SpriteBlitter::SetFastPath(true);
+    SpriteBlitter::SetFastPath(false);
 }
 BENCHMARK(BM_RenderFrame)
     ->ArgNames({"sprites", "tinted", "fast"})
@@ -130,7 +130,7 @@ static void BM_RenderFramePresent(benchmark::State& state) {
         b.renderer->Render(frame);
         window.Present(frame);
     }
-    SpriteBlitter::SetFastPath(true);
+    SpriteBlitter::SetFastPath(false);
 }
 BENCHMARK(BM_RenderFramePresent)
     ->ArgName("fast")

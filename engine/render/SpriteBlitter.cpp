@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -134,7 +136,12 @@ void BlitWith(FrameBuffer& frame, const Texture& tex, PixelRect rect, const Texe
 
 // ---- The fast path: the same pixels, fewer tests, four at a time, in bands of rows.
 
-std::atomic<bool> g_fastPath{true};
+// Off unless VELMO_FAST_BLIT=1: on the machines measured so far it cost more CPU than the plain loops
+// (docs/PERFORMANCE.md), and the threads only pay where cores are idle.
+std::atomic<bool> g_fastPath{[] {
+    const char* env = std::getenv("VELMO_FAST_BLIT");
+    return env && std::string_view(env) == "1";
+}()};
 
 // Enough sprites to be worth waking the worker threads for.
 constexpr size_t MIN_BLITS_FOR_BANDS = 16;
