@@ -1,4 +1,5 @@
-// Loading a scene file of 2,000 objects (parse, build, resolve references, wake).
+// Loading a scene file of 500 to 8,000 objects: read, parse, build, resolve references, wake (the first
+// entry), and the same scene entered again, built from the parsed file kept in memory.
 #include "engine/EngineSetup.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -20,8 +21,7 @@ struct Marker : Component {
     float weight = 0;
     std::string label;
     Ref<GameObject> link;
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("weight", weight);
         v("label", label);
         v("link", link);
@@ -38,7 +38,8 @@ fs::path WritePack(int objects) {
         // A root with three children, one of which refers back to the root.
         out << (i ? "," : "") << R"({"name": "R)" << i << R"(", "position": [)" << i << R"(, 1],
             "components": [{"type": "Marker", "weight": 1.5, "label": "root"}], "children": [
-              {"name": "A", "components": [{"type": "Marker", "link": {"objectRef": "R)" << i << R"("}}]},
+              {"name": "A", "components": [{"type": "Marker", "link": {"objectRef": "R)"
+            << i << R"("}}]},
               {"name": "B", "scale": [2, 2]}, {"name": "C", "active": false}]})";
     }
     out << "]}";
@@ -46,21 +47,57 @@ fs::path WritePack(int objects) {
 }
 } // namespace
 
-static void BM_LoadScene2000Objects(benchmark::State& state) {
+namespace {
+void LoadAndUnload(benchmark::State& state, bool again, bool indexed = true) {
     Log::SetConsoleEnabled(false);
     EngineConfig config;
     config.contentDir = WritePack(static_cast<int>(state.range(0)));
     Engine engine(config);
     RegisterEngineTypes(engine.Types());
     engine.Types().Register<Marker>("Marker");
+    engine.Scenes().SetIndexedReferences(indexed);
+    engine.Scenes().UnloadScene(engine.Scenes().LoadScene("Big"));
     for (auto _ : state) {
+        if (!again) {
+            state.PauseTiming();
+            engine.Scenes().DropParsedScenes(); // a first entry reads the file
+            state.ResumeTiming();
+        }
         Scene* s = engine.Scenes().LoadScene("Big");
         benchmark::DoNotOptimize(s);
         state.PauseTiming();
+        if (!s) {
+            state.SkipWithError("the scene did not load");
+            break;
+        }
         engine.Scenes().UnloadScene(s);
         state.ResumeTiming();
     }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_LoadScene2000Objects)->Arg(2000)->Unit(benchmark::kMillisecond);
+} // namespace
+
+static void BM_LoadScene(benchmark::State& state) {
+    LoadAndUnload(state, false);
+}
+BENCHMARK(BM_LoadScene)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// The same with every reference found by searching the tree (the engine's plain way, as before the index).
+static void BM_LoadSceneTreeSearch(benchmark::State& state) {
+    LoadAndUnload(state, false, false);
+}
+BENCHMARK(BM_LoadSceneTreeSearch)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond);
+
+// Entering the room again: the file is not read or parsed again.
+static void BM_LoadSceneAgain(benchmark::State& state) {
+    LoadAndUnload(state, true);
+}
+BENCHMARK(BM_LoadSceneAgain)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

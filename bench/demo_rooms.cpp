@@ -2,7 +2,9 @@
 // pack after the real start-up chain (Boot, Initializer, LoadingScene, first room), so the kept player,
 // camera, balloon and audio manager are all there. Rooms are reached through the scene pipeline at one of
 // their gates, as the game does; the room list is the map graph's, so new rooms are measured as they come.
-// Per room: the player standing, the player walking back and forth, and a speech balloon showing.
+// Per room: the player standing, the player walking back and forth, and a speech balloon showing; the
+// BM_DemoRoomFramePresent rows add the window's present (SDL's software renderer, twice the frame's size).
+#include "BenchWindow.h"
 #include "engine/EngineSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlStartup.h"
+#include "engine/render/FrameBuffer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/GameSetup.h"
 #include "game/GameTypes.h"
@@ -224,13 +227,30 @@ Demo g_demo;
 
 enum class Activity { Standing, Walking, Balloon };
 
-void BM_DemoRoomFrame(benchmark::State& state, const Room& room, Activity activity) {
+// Opened on the first present row, kept for the rest.
+std::unique_ptr<BenchWindow> g_window;
+
+void BM_DemoRoomFrame(benchmark::State& state, const Room& room, Activity activity, bool present) {
     std::string error;
     if (!g_demo.GoTo(room, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
     Engine& engine = *g_demo.engine;
+    FrameBuffer& frame = FrameBuffer::Of(engine.Frame());
+    if (present && !g_window) {
+        auto window = std::make_unique<BenchWindow>();
+        if (!window->Open(frame.Width(), frame.Height(), error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        g_window = std::move(window);
+    }
+    BenchWindow* window = present ? g_window.get() : nullptr;
+    auto step = [&] {
+        engine.Step(DT);
+        if (window) window->Present(frame);
+    };
     if (activity == Activity::Walking) {
         bool left = g_demo.AwayFromGateIsLeft();
         g_demo.Key(left ? SDL_SCANCODE_LEFT : SDL_SCANCODE_RIGHT, true);
@@ -239,7 +259,7 @@ void BM_DemoRoomFrame(benchmark::State& state, const Room& room, Activity activi
         GameObject* player = playerService ? playerService->Object() : nullptr;
         float minX = player ? player->transform.Position().x : 0, maxX = minX;
         for (auto _ : state) {
-            engine.Step(DT);
+            step();
             if (player) {
                 minX = std::min(minX, player->transform.Position().x);
                 maxX = std::max(maxX, player->transform.Position().x);
@@ -261,12 +281,12 @@ void BM_DemoRoomFrame(benchmark::State& state, const Room& room, Activity activi
             return;
         }
         for (auto _ : state)
-            engine.Step(DT);
+            step();
         if (!Demo::BalloonShowing()) state.SkipWithError("the balloon closed during the frames");
         g_demo.HideBalloon();
     } else {
         for (auto _ : state)
-            engine.Step(DT);
+            step();
     }
     if (!engine.FatalError().empty()) state.SkipWithError(engine.FatalError().c_str());
     if (!g_demo.StillIn(room)) state.SkipWithError("the frames left the room (a gate was reached)");
@@ -283,14 +303,19 @@ int main(int argc, char** argv) {
     }
     const std::pair<Activity, const char*> activities[] = {
         {Activity::Standing, "Standing"}, {Activity::Walking, "Walking"}, {Activity::Balloon, "Balloon"}};
-    for (const Room& room : g_demo.rooms)
-        for (auto [activity, label] : activities)
-            benchmark::RegisterBenchmark(
-                ("BM_DemoRoomFrame/" + room.name + "/" + label).c_str(),
-                [&room, activity = activity](benchmark::State& s) { BM_DemoRoomFrame(s, room, activity); })
-                ->Unit(benchmark::kMicrosecond);
+    for (bool present : {false, true})
+        for (const Room& room : g_demo.rooms)
+            for (auto [activity, label] : activities)
+                benchmark::RegisterBenchmark(
+                    ((present ? "BM_DemoRoomFramePresent/" : "BM_DemoRoomFrame/") + room.name + "/" + label)
+                        .c_str(),
+                    [&room, activity = activity, present](benchmark::State& s) {
+                        BM_DemoRoomFrame(s, room, activity, present);
+                    })
+                    ->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_window.reset();
     g_demo.engine.reset();
     g_demo.sdl.reset();
     return 0;

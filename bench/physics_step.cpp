@@ -1,7 +1,7 @@
-// One fixed physics step over box colliders, half of them moving bodies, a tenth triggers, scattered over a
-// strip 24 units tall (a long room), each object with a listener component so contact delivery is part of
-// the figure. Arguments: colliders, strip width. At 2,000 over 160 units almost every box touches another
-// (about one contact per collider); over 640 units about one in four does.
+// One fixed physics step over 2,000 moving trigger boxes (each a kinematic body and a trigger), scattered
+// over a strip 24 units tall (a long room), each object with a listener component so contact delivery is part
+// of the figure. Arguments: colliders, strip width. At 2,000 over 160 units the world is dense (almost every
+// box touches another); over 640 units it is sparse (about one in four does).
 #include "engine/EngineSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -54,14 +54,12 @@ struct World {
                                            0};
             auto* box = go->AddComponent<BoxCollider>();
             box->size = {Random::Range(0.5f, 1.5f), Random::Range(0.5f, 1.5f)};
-            box->isTrigger = i % 10 == 0;
+            box->isTrigger = true;
             go->AddComponent<Listener>();
-            if (i % 2 == 0) {
-                auto* rb = go->AddComponent<RigidBody>();
-                rb->isKinematic = true;
-                rb->velocity = {Random::Range(-3.0f, 3.0f), Random::Range(-3.0f, 3.0f)};
-                bodies.push_back(rb);
-            }
+            auto* rb = go->AddComponent<RigidBody>();
+            rb->isKinematic = true;
+            rb->velocity = {Random::Range(-3.0f, 3.0f), Random::Range(-3.0f, 3.0f)};
+            bodies.push_back(rb);
         }
     }
     ~World() {
@@ -82,6 +80,7 @@ void BM_PhysicsStep(benchmark::State& state) {
                 rb->velocity = {-rb->velocity.x, -rb->velocity.y};
     }
     state.counters["contacts"] = static_cast<double>(w.physics->ContactCount());
+    if (w.physics->ContactCount() == 0) state.SkipWithError("no trigger contacts");
     state.counters["colliders"] = static_cast<double>(w.physics->ColliderCount());
 }
 BENCHMARK(BM_PhysicsStep)

@@ -4,6 +4,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/FieldIO.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectTreeIndex.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -145,15 +146,37 @@ GameObject* SceneBuilder::FindInTree(GameObject* root, const std::string& pathOr
 }
 
 void SceneBuilder::ResolveRefs(LoadContext& ctx, Scene* scene, GameObject* defaultScope) {
+    if (ctx.refs.empty()) return;
+    if (!indexedRefs_) {
+        for (PendingRef& p : ctx.refs) {
+            GameObject* target = nullptr;
+            if (p.scopeRoot) target = FindInTree(p.scopeRoot, p.path);
+            if (!target && scene) target = scene->Find(p.path);
+            if (!target && defaultScope) target = FindInTree(defaultScope, p.path);
+            Assign(p, target);
+        }
+        ctx.refs.clear();
+        return;
+    }
+    // The scene's own roots first, so the index answers the scene's search in its order.
+    std::vector<GameObject*> roots;
+    if (scene) roots = scene->RootObjects();
+    if (defaultScope) roots.push_back(defaultScope);
+    const ObjectTreeIndex index(roots);
+    const size_t sceneRoots = scene ? roots.size() - (defaultScope ? 1 : 0) : 0;
     for (PendingRef& p : ctx.refs) {
         GameObject* target = nullptr;
-        if (p.scopeRoot) target = FindInTree(p.scopeRoot, p.path);
-        if (!target && scene) target = scene->Find(p.path);
-        if (!target && defaultScope) target = FindInTree(defaultScope, p.path);
-        if (!target) throw ContentError(p.where + ": no object '" + p.path + "' to refer to");
-        if (!p.assign(target)) throw ContentError(p.where + ": object '" + p.path + "' has no " + p.wantType);
+        if (p.scopeRoot) target = index.FindInTree(p.scopeRoot, p.path);
+        if (!target && scene) target = sceneRoots == roots.size() ? index.Find(p.path) : scene->Find(p.path);
+        if (!target && defaultScope) target = index.FindInTree(defaultScope, p.path);
+        Assign(p, target);
     }
     ctx.refs.clear();
+}
+
+void SceneBuilder::Assign(PendingRef& p, GameObject* target) {
+    if (!target) throw ContentError(p.where + ": no object '" + p.path + "' to refer to");
+    if (!p.assign(target)) throw ContentError(p.where + ": object '" + p.path + "' has no " + p.wantType);
 }
 
 void SceneBuilder::Validate(const json& object, LoadContext& ctx) {

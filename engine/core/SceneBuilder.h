@@ -30,12 +30,17 @@ public:
     void Validate(const nlohmann::json& object, LoadContext& ctx);
 
     static GameObject* FindInTree(GameObject* root, const std::string& pathOrName);
+    // References resolve through an index of the built tree; off, by searching the tree for each (the
+    // plain way, kept to check the index against).
+    void SetIndexedReferences(bool on) { indexedRefs_ = on; }
 
 private:
     void BuildInto(GameObject& go, const nlohmann::json& object, LoadContext& ctx, const std::string& path,
                    int depth);
+    static void Assign(PendingRef& p, GameObject* target);
     const TypeRegistry& types_;
     Resources& resources_;
+    bool indexedRefs_ = true;
 };
 
 } // namespace velmo

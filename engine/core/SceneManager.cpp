@@ -98,6 +98,17 @@ bool SceneManager::ReadScene(const std::string& path, nlohmann::json& out, std::
     return true;
 }
 
+std::shared_ptr<const nlohmann::json> SceneManager::ParsedScene(const std::string& path, std::string& error) {
+    ParsedSceneCache::Stamp stamp;
+    const bool stamped = ParsedSceneCache::StampOf(scenesDir_ / (path + ".json"), stamp);
+    if (stamped)
+        if (auto doc = parsed_.Find(path, stamp)) return doc;
+    auto doc = std::make_shared<nlohmann::json>();
+    if (!ReadScene(path, *doc, error)) return nullptr;
+    if (stamped) parsed_.Keep(path, stamp, doc);
+    return doc;
+}
+
 Scene* SceneManager::BuildScene(const std::string& name, const std::string& path, const nlohmann::json& doc,
                                 LoadSceneMode mode, std::string& error) {
     auto scene = std::make_unique<Scene>(name, path);
@@ -105,6 +116,7 @@ Scene* SceneManager::BuildScene(const std::string& name, const std::string& path
     ctx.file = "Scenes/" + path + ".json";
     ctx.resources = &resources_;
     SceneBuilder builder(types_, resources_);
+    builder.SetIndexedReferences(indexedRefs_);
     try {
         if (doc.contains("objects"))
             for (const auto& oj : doc["objects"]) {
@@ -152,12 +164,11 @@ void SceneManager::RemoveLoadedListener(int id) {
 
 Scene* SceneManager::LoadScene(const std::string& nameOrPath, LoadSceneMode mode, std::string* errorOut) {
     std::string path, name, error;
-    nlohmann::json doc;
     Scene* scene = nullptr;
     if (!ResolvePath(nameOrPath, path, name))
         error = "Scene '" + nameOrPath + "' not found";
-    else if (ReadScene(path, doc, error))
-        scene = BuildScene(name, path, doc, mode, error);
+    else if (auto doc = ParsedScene(path, error))
+        scene = BuildScene(name, path, *doc, mode, error);
     if (!scene) {
         Log::Error("{}", error);
         if (errorOut) *errorOut = error;
@@ -226,7 +237,8 @@ void SceneManager::ProcessOperations() {
         return;
     }
     if (op.stage == 0) {
-        if (!ReadScene(path, op.parsed, error)) {
+        op.parsed = ParsedScene(path, error);
+        if (!op.parsed) {
             Fail(op, error);
             if (op.onLoaded) op.onLoaded(nullptr);
             return;
@@ -235,8 +247,8 @@ void SceneManager::ProcessOperations() {
         ops_.push_front(std::move(op)); // builds next frame
         return;
     }
-    Scene* scene = BuildScene(name, path, op.parsed, op.mode, error);
-    op.parsed = nullptr;
+    Scene* scene = op.parsed ? BuildScene(name, path, *op.parsed, op.mode, error) : nullptr;
+    op.parsed.reset();
     if (!scene) {
         Fail(op, error);
         if (op.onLoaded) op.onLoaded(nullptr);
@@ -347,6 +359,7 @@ GameObject* SceneManager::Instantiate(const Template& tmpl, GameObject* parent,
     ctx.file = "Resources/" + tmpl.Path() + ".json";
     ctx.resources = &resources_;
     SceneBuilder builder(types_, resources_);
+    builder.SetIndexedReferences(indexedRefs_);
     std::unique_ptr<GameObject> root;
     try {
         root = builder.Build(tmpl.object, ctx, "");

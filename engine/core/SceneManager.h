@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/GameObject.h"
+#include "engine/core/ParsedSceneCache.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 
@@ -96,6 +97,14 @@ public:
     int AddLoadedListener(LoadedListener listener);
     void RemoveLoadedListener(int id);
 
+    // Scenes entered before are built from their parsed files kept in memory (see ParsedSceneCache).
+    ParsedSceneCache& ParsedScenes() { return parsed_; }
+    // What the system says when it is short of memory: the kept parsed scenes go (the next entry reads).
+    void DropParsedScenes() { parsed_.Clear(); }
+    // References resolve through an index of each loaded tree; off, by searching the tree for each one
+    // (the plain way, kept to check the index against).
+    void SetIndexedReferences(bool on) { indexedRefs_ = on; }
+
     // Runs one step of the front operation; called by the engine once a frame.
     void ProcessOperations();
     // Tears everything down (engine shutdown).
@@ -108,7 +117,7 @@ private:
         LoadSceneMode mode = LoadSceneMode::Single;
         Ref<Scene> unloadScene;
         int stage = 0;
-        nlohmann::json parsed;
+        std::shared_ptr<const nlohmann::json> parsed;
         std::shared_ptr<SceneOperation> state;
         std::function<void(Scene*)> onLoaded;
         std::function<void()> onUnloaded;
@@ -117,6 +126,8 @@ private:
     void IndexScenes();
     bool ResolvePath(const std::string& nameOrPath, std::string& path, std::string& name) const;
     bool ReadScene(const std::string& path, nlohmann::json& out, std::string& error) const;
+    // The parsed file: kept from an earlier entry, or read now (and kept). Null with `error` on a fault.
+    std::shared_ptr<const nlohmann::json> ParsedScene(const std::string& path, std::string& error);
     Scene* BuildScene(const std::string& name, const std::string& path, const nlohmann::json& doc,
                       LoadSceneMode mode, std::string& error);
     void DestroyTree(GameObject* root);
@@ -132,6 +143,8 @@ private:
     std::deque<Operation> ops_;
     std::vector<std::pair<int, LoadedListener>> loadedListeners_;
     int nextListenerId_ = 1;
+    ParsedSceneCache parsed_;
+    bool indexedRefs_ = true;
 };
 
 } // namespace velmo

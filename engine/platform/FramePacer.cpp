@@ -28,7 +28,9 @@ float FramePacer::BeginFrame() {
 
 void FramePacer::EndFrame() {
     if (!window_) return;
-    const double until = WaitUntil(RefreshRate());
+    // A present that does not wait for the display (our own software one) leaves the whole period to us.
+    const double until =
+        window_->PresentWaitsForVSync() ? WaitUntil(RefreshRate()) : FramePeriod(RefreshRate());
     const double spent =
         static_cast<double>(SDL_GetPerformanceCounter() - last_) / static_cast<double>(frequency_);
     if (spent < until) SDL_Delay(static_cast<Uint32>((until - spent) * 1000.0));

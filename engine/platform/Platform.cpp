@@ -1,6 +1,7 @@
 #include "engine/platform/Platform.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 namespace velmo {
@@ -18,6 +19,8 @@ void Platform::Deliver(const SDL_Event& e) {
     for (auto& l : listeners_)
         l(e);
     if (e.type == SDL_QUIT) Engine::Get().RequestQuit();
+    // A phone about to close the app for its memory: what can be read again goes.
+    if (e.type == SDL_APP_LOWMEMORY) Engine::Get().Scenes().DropParsedScenes();
 }
 
 void Platform::PumpEvents() {

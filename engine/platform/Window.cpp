@@ -1,10 +1,49 @@
 #include "engine/platform/Window.h"
 
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/RowBandWorkers.h"
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 
 namespace velmo {
+
+namespace {
+
+// 32-bit pixels laid out as the frame's (the alpha byte ignored or set).
+bool Writable(const SDL_Surface& s) {
+    return s.format->BytesPerPixel == 4 &&
+           (s.format->format == SDL_PIXELFORMAT_RGB888 || s.format->format == SDL_PIXELFORMAT_ARGB8888);
+}
+
+// False for SDL's software renderer and for OpenGL drawn by a software rasterizer (no GPU).
+bool Accelerated(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return false;
+    if (SDL_strncmp(info.name, "opengl", 6) != 0) return true;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(0x1F01)) : nullptr; // GL_RENDERER
+    if (!name) return true;
+    return !SDL_strstr(name, "llvmpipe") && !SDL_strstr(name, "softpipe") && !SDL_strstr(name, "swrast");
+}
+
+// The software renderer asked for, or (Linux) no GPU device at all, as under a virtual X server.
+bool SoftwareOnly() {
+    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        driver && SDL_strcasecmp(driver, "software") == 0)
+        return true;
+#if defined(__linux__)
+    std::error_code ec;
+    return !std::filesystem::exists("/dev/dri", ec);
+#else
+    return false;
+#endif
+}
+
+} // namespace
 
 Window::~Window() {
     if (texture_) SDL_DestroyTexture(texture_);
@@ -25,6 +64,10 @@ bool Window::Open(const std::string& title, int referenceWidth, int referenceHei
     refW_ = referenceWidth;
     refH_ = referenceHeight;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // Without a GPU, or with the software renderer asked for, the window surface is written directly, and
+    // it must not be an OpenGL texture behind SDL's back: a software GL would be loaded for nothing.
+    const bool software = SoftwareOnly();
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_DisplayMode mode;
     int scale = 2;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
@@ -36,11 +79,32 @@ bool Window::Open(const std::string& title, int referenceWidth, int referenceHei
         error = SDL_GetError();
         return false;
     }
+    if (software)
+        if (SDL_Surface* surface = SDL_GetWindowSurface(window_); surface && Writable(*surface)) {
+            toSurface_ = true;
+            return true;
+        }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         error = SDL_GetError();
         return false;
+    }
+    if (!Accelerated(renderer_)) {
+        // Software either way: our own whole-factor upscale into the window's surface beats SDL's scaled
+        // copy, and a window surface of its own keeps a software GL (and its memory) out of the process.
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Surface* surface = SDL_GetWindowSurface(window_); surface && Writable(*surface)) {
+            toSurface_ = true;
+            return true;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            error = SDL_GetError();
+            return false;
+        }
     }
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                  referenceWidth, referenceHeight);
@@ -51,8 +115,55 @@ bool Window::Open(const std::string& title, int referenceWidth, int referenceHei
     return true;
 }
 
+bool Window::PresentToSurface(const FrameBuffer& frame) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_); // made again by SDL after a resize
+    if (!surface || surface->format->BytesPerPixel != 4 ||
+        (surface->format->format != SDL_PIXELFORMAT_RGB888 &&
+         surface->format->format != SDL_PIXELFORMAT_ARGB8888))
+        return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const int w = surface->w, h = surface->h;
+    const int scale = std::max(1, std::min(w / std::max(1, refW_), h / std::max(1, refH_)));
+    const int fw = std::min(frame.Width(), w), fh = std::min(frame.Height(), h);
+    const int x0 = std::max(0, (w - frame.Width() * scale) / 2),
+              y0 = std::max(0, (h - frame.Height() * scale) / 2);
+    const int shownW = std::min(w - x0, fw * scale);
+    auto* base = static_cast<uint8_t*>(surface->pixels);
+    const int pitch = surface->pitch;
+    // The letterbox, then each frame row scaled into its first window row and copied to the rest.
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch);
+        if (y < y0 || y >= y0 + fh * scale) {
+            std::memset(row, 0, static_cast<size_t>(w) * 4);
+            continue;
+        }
+        std::memset(row, 0, static_cast<size_t>(x0) * 4);
+        std::memset(row + x0 + shownW, 0, static_cast<size_t>(w - x0 - shownW) * 4);
+    }
+    RowBandWorkers& workers = RowBandWorkers::Shared();
+    const int bands = std::min(fh, workers.Threads() * 2);
+    workers.Run(bands, [&](int band) {
+        for (int fy = fh * band / bands; fy < fh * (band + 1) / bands; ++fy) {
+            const uint32_t* src = frame.Pixels() + static_cast<size_t>(fy) * frame.Width();
+            auto* first =
+                reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y0 + fy * scale) * pitch) + x0;
+            for (int fx = 0, x = 0; fx < fw && x < shownW; ++fx)
+                for (int k = 0; k < scale && x < shownW; ++k)
+                    first[x++] = src[fx] | 0xFF000000u;
+            for (int k = 1; k < scale; ++k)
+                std::memcpy(
+                    reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y0 + fy * scale + k) * pitch) + x0,
+                    first, static_cast<size_t>(shownW) * 4);
+        }
+    });
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(window_);
+    return true;
+}
+
 void Window::SetVSync(bool on) {
     // A renderer that cannot switch (the software fallback) keeps presenting as it does.
+    vsync_ = on;
     if (renderer_) SDL_RenderSetVSync(renderer_, on ? 1 : 0);
 }
 
@@ -73,6 +184,15 @@ SDL_Rect Window::FrameRect() const {
 }
 
 void Window::Present(const FrameBuffer& frame) {
+    if (toSurface_) {
+        if (PresentToSurface(frame)) return;
+        // A surface it cannot write (after a move to another display): SDL's own renderer from now on.
+        toSurface_ = false;
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_)
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         refW_, refH_);
+    }
     if (!renderer_ || !texture_) return;
     SDL_UpdateTexture(texture_, nullptr, frame.Pixels(), frame.Width() * 4);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

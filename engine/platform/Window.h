@@ -7,7 +7,9 @@ namespace velmo {
 
 class FrameBuffer;
 
-// The game window: shows the frame scaled by the largest whole factor that fits, letterboxed.
+// The game window: shows the frame scaled by the largest whole factor that fits, letterboxed. Where SDL
+// offers only its software renderer, the window's own surface takes the frame scaled up by our own loop
+// (rows side by side on the frame's worker threads) instead of SDL's general scaled copy.
 class Window {
 public:
     ~Window();
@@ -18,6 +20,8 @@ public:
     SDL_Window* Handle() const { return window_; }
     // Whether a present waits for the display's vertical sync (on when the window opens).
     void SetVSync(bool on);
+    // Whether a present waits for the display's vertical sync; the window-surface route never does.
+    bool PresentWaitsForVSync() const { return renderer_ != nullptr && vsync_; }
     // The refresh rate of the display the window is on, in Hz; 0 when unknown.
     int RefreshRate() const;
     // Reads the window's events itself, for when no game runs to read them (the error screen): true when
@@ -25,7 +29,12 @@ public:
     bool CloseRequested();
 
 private:
+    // The software route: false when the surface is not one it can write, so the renderer is used.
+    bool PresentToSurface(const FrameBuffer& frame);
+
     SDL_Window* window_ = nullptr;
+    bool toSurface_ = false;
+    bool vsync_ = true;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int refW_ = 0, refH_ = 0;

@@ -10,6 +10,7 @@ namespace velmo {
 
 class FrameBuffer;
 struct RenderView;
+struct SpriteBlit;
 
 // Base of everything the world pass draws (sprites, particle systems). Drawn back to front by sorting
 // layer, then sorting order, then z (larger z is farther), then creation order.
@@ -37,6 +38,9 @@ public:
 
     // Draws into the frame through one camera's view; called by the renderer in sorted order.
     virtual void Draw(const RenderView& view, FrameBuffer& frame) = 0;
+    // A drawable that is one sprite blit and nothing else says which, so the renderer can draw a run of
+    // them together in bands of rows; false: the renderer calls Draw.
+    virtual bool AsBlit(const RenderView&, SpriteBlit&) const { return false; }
 
 protected:
     void OnEnable() override;

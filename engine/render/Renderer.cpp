@@ -123,11 +123,23 @@ void Renderer::SortItems() {
 
 void Renderer::DrawItems(const Camera& camera, FrameBuffer& frame) {
     const RenderView view = camera.View();
+    // Runs of plain sprites go to the blitter together (drawn in bands of rows); anything else is drawn
+    // in its place, after the run before it.
+    blits_.clear();
+    SpriteBlit blit;
     for (const Item& it : items_) {
         if (!(view.layerMask & (1u << it.layer))) continue;
-        it.drawable->Draw(view, frame);
         ++lastDrawCount_;
+        if (it.drawable->AsBlit(view, blit)) {
+            blits_.push_back(blit);
+            continue;
+        }
+        if (!blits_.empty()) SpriteBlitter::BlitAll(frame, blits_);
+        blits_.clear();
+        it.drawable->Draw(view, frame);
     }
+    if (!blits_.empty()) SpriteBlitter::BlitAll(frame, blits_);
+    blits_.clear();
 }
 
 void Renderer::DrawWorld(const Camera& camera, FrameBuffer& frame) {

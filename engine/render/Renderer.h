@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/EngineModule.h"
+#include "engine/render/SpriteBlit.h"
 
 #include <functional>
 #include <string>
@@ -77,6 +78,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<ParticleSystem*> particles_;
     std::vector<Item> items_;
+    std::vector<SpriteBlit> blits_;
     std::vector<Hook> overlays_;
     std::vector<Hook> passes_;
     int nextHookId_ = 1;

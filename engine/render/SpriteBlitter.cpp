@@ -2,12 +2,20 @@
 
 #include "engine/render/Blend.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/RowBandWorkers.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 #include <type_traits>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace velmo {
 
@@ -31,13 +39,21 @@ inline void AxisTable(float origin, float step, int texels, int first, int last,
     }
 }
 
+// Rows [row0, row1) of the frame: the whole frame, or one band of it.
+struct Rows {
+    int row0, row1;
+};
+
 template <class Mod>
-void BlitAxisAligned(FrameBuffer& frame, const Texture& tex, PixelRect rect, const TexelToFrame& m, Mod mod) {
+void BlitAxisAligned(FrameBuffer& frame, const Texture& tex, PixelRect rect, const TexelToFrame& m, Mod mod,
+                     Rows band) {
     const float x0 = m.ox, x1 = m.ox + m.dux * static_cast<float>(rect.w);
     const float y0 = m.oy, y1 = m.oy + m.dvy * static_cast<float>(rect.h);
     int fx0, fx1, fy0, fy1;
     Blend::CoveredRange(std::min(x0, x1), std::max(x0, x1), frame.Width(), fx0, fx1);
     Blend::CoveredRange(std::min(y0, y1), std::max(y0, y1), frame.Height(), fy0, fy1);
+    fy0 = std::max(fy0, band.row0);
+    fy1 = std::min(fy1, band.row1);
     if (fx0 >= fx1 || fy0 >= fy1) return;
     thread_local std::vector<int> cols, rows;
     AxisTable(m.ox, m.dux, rect.w, fx0, fx1, cols);
@@ -54,7 +70,8 @@ void BlitAxisAligned(FrameBuffer& frame, const Texture& tex, PixelRect rect, con
 }
 
 template <class Mod>
-void BlitGeneral(FrameBuffer& frame, const Texture& tex, PixelRect rect, const TexelToFrame& m, Mod mod) {
+void BlitGeneral(FrameBuffer& frame, const Texture& tex, PixelRect rect, const TexelToFrame& m, Mod mod,
+                 Rows band) {
     const float det = m.dux * m.dvy - m.duy * m.dvx;
     if (std::fabs(det) < 1e-12f) return;
     const float w = static_cast<float>(rect.w), h = static_cast<float>(rect.h);
@@ -65,6 +82,8 @@ void BlitGeneral(FrameBuffer& frame, const Texture& tex, PixelRect rect, const T
                         fx1);
     Blend::CoveredRange(*std::min_element(ys, ys + 4), *std::max_element(ys, ys + 4), frame.Height(), fy0,
                         fy1);
+    fy0 = std::max(fy0, band.row0);
+    fy1 = std::min(fy1, band.row1);
     // Inverse map: frame -> texel.
     const float iux = m.dvy / det, iuy = -m.dvx / det;
     const float ivx = -m.duy / det, ivy = m.dux / det;
@@ -84,7 +103,8 @@ void BlitGeneral(FrameBuffer& frame, const Texture& tex, PixelRect rect, const T
 }
 
 template <class Mod>
-void BlitWith(FrameBuffer& frame, const Texture& tex, PixelRect rect, const TexelToFrame& m, Mod mod) {
+void BlitWith(FrameBuffer& frame, const Texture& tex, PixelRect rect, const TexelToFrame& m, Mod mod,
+              Rows band) {
     const bool aligned = std::fabs(m.duy) < 1e-6f && std::fabs(m.dvx) < 1e-6f;
     // Modulate each texel once, not once per frame pixel, when the sprite is drawn at least as large as
     // its texels (a zoomed pixel-art sprite covers each texel with several frame pixels).
@@ -102,16 +122,181 @@ void BlitWith(FrameBuffer& frame, const Texture& tex, PixelRect rect, const Texe
             }
             const PixelRect local{0, 0, rect.w, rect.h};
             if (aligned)
-                BlitAxisAligned(frame, scratch, local, m, Plain{});
+                BlitAxisAligned(frame, scratch, local, m, Plain{}, band);
             else
-                BlitGeneral(frame, scratch, local, m, Plain{});
+                BlitGeneral(frame, scratch, local, m, Plain{}, band);
             return;
         }
     }
     if (aligned)
-        BlitAxisAligned(frame, tex, rect, m, mod);
+        BlitAxisAligned(frame, tex, rect, m, mod, band);
     else
-        BlitGeneral(frame, tex, rect, m, mod);
+        BlitGeneral(frame, tex, rect, m, mod, band);
+}
+
+// ---- The fast path: the same pixels, fewer tests, four at a time, in bands of rows.
+
+// Off unless VELMO_FAST_BLIT=1: on the machines measured so far it cost more CPU than the plain loops
+// (docs/PERFORMANCE.md), and the threads only pay where cores are idle.
+std::atomic<bool> g_fastPath{[] {
+    const char* env = std::getenv("VELMO_FAST_BLIT");
+    return env && std::string_view(env) == "1";
+}()};
+
+// Enough sprites to be worth waking the worker threads for.
+constexpr size_t MIN_BLITS_FOR_BANDS = 16;
+
+// Blend::Over along a row of frame pixels, each taking the texel its column table names:
+// d[i] = src[col[i]] over d[i].
+inline void OverGathered(uint32_t* d, const uint32_t* src, const int* col, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Per channel exactly as Blend::ScaleInv rounds (t = c * inv; (t + 128 + (t >> 8)) >> 8, which stays
+    // within 16 bits), then the same 32-bit add; a clear source leaves the pixel alone. The texels go
+    // straight into a register: staging them in memory stalls the load that follows.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i opaqueAlpha = _mm_set1_epi32(255);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv =
+            _mm_setr_epi32(static_cast<int>(src[col[i]]), static_cast<int>(src[col[i + 1]]),
+                           static_cast<int>(src[col[i + 2]]), static_cast<int>(src[col[i + 3]]));
+        const __m128i a32 = _mm_srli_epi32(sv, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, opaqueAlpha)) == 0xFFFF) { // inside a sprite: a copy
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sv);
+            continue;
+        }
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
+        const __m128i invLo = _mm_sub_epi16(full, _mm_unpacklo_epi32(a16, a16));
+        const __m128i invHi = _mm_sub_epi16(full, _mm_unpackhi_epi32(a16, a16));
+        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), invLo);
+        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), invHi);
+        lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, half), _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, half), _mm_srli_epi16(hi, 8)), 8);
+        const __m128i over = _mm_add_epi32(sv, _mm_packus_epi16(lo, hi));
+        const __m128i clear = _mm_cmpeq_epi32(a32, zero);
+        const __m128i out = _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, over));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+    }
+#endif
+    for (; i < n; ++i)
+        Blend::Over(d[i], src[col[i]]);
+}
+
+enum class ModKind { Plain, Fade, Tint };
+
+// A blit made ready on the calling thread: what it covers and the texel column under each frame column.
+struct Prepared {
+    const Texture* tex;
+    PixelRect rect;
+    TexelToFrame m;
+    Color tint;
+    ModKind kind;
+    uint32_t fade;
+    bool aligned;
+    int fx0, fx1, fy0, fy1;
+    size_t cols;      // into the column table
+    size_t modulated; // aligned and tinted or faded: its texels modulated once, into the texel pool
+};
+
+// The texel pool of one batch: each tinted or faded sprite's rectangle, modulated once.
+template <class Mod> void Modulate(const Texture& tex, PixelRect rect, Mod mod, std::vector<uint32_t>& pool) {
+    const size_t at = pool.size();
+    pool.resize(at + static_cast<size_t>(rect.w) * rect.h);
+    uint32_t* out = pool.data() + at;
+    for (int y = 0; y < rect.h; ++y) {
+        const uint32_t* src = tex.Row(rect.y + y) + rect.x;
+        for (int x = 0; x < rect.w; ++x)
+            *out++ = src[x] ? mod(src[x]) : 0;
+    }
+}
+
+bool Prepare(const FrameBuffer& frame, const SpriteBlit& b, std::vector<Prepared>& out,
+             std::vector<int>& cols, std::vector<uint32_t>& pool) {
+    const Texture& tex = *b.texture;
+    const PixelRect rect = b.rect;
+    if (rect.w <= 0 || rect.h <= 0 || rect.x < 0 || rect.y < 0 || rect.x + rect.w > tex.Width() ||
+        rect.y + rect.h > tex.Height())
+        return false;
+    const Blend::Tint mod(b.tint);
+    if (mod.ma == 0) return false;
+    Prepared p{&tex, rect, b.map, b.tint, ModKind::Tint, mod.ma, false, 0, 0, 0, 0, 0, 0};
+    if (mod.ma == 256 && mod.mr == 256 && mod.mg == 256 && mod.mb == 256)
+        p.kind = ModKind::Plain;
+    else if (mod.mr == mod.ma && mod.mg == mod.ma && mod.mb == mod.ma)
+        p.kind = ModKind::Fade;
+    const TexelToFrame& m = b.map;
+    p.aligned = std::fabs(m.duy) < 1e-6f && std::fabs(m.dvx) < 1e-6f;
+    if (p.aligned) {
+        const float x0 = m.ox, x1 = m.ox + m.dux * static_cast<float>(rect.w);
+        const float y0 = m.oy, y1 = m.oy + m.dvy * static_cast<float>(rect.h);
+        Blend::CoveredRange(std::min(x0, x1), std::max(x0, x1), frame.Width(), p.fx0, p.fx1);
+        Blend::CoveredRange(std::min(y0, y1), std::max(y0, y1), frame.Height(), p.fy0, p.fy1);
+        if (p.fx0 >= p.fx1 || p.fy0 >= p.fy1) return false;
+        thread_local std::vector<int> table;
+        AxisTable(m.ox, m.dux, rect.w, p.fx0, p.fx1, table);
+        p.cols = cols.size();
+        cols.insert(cols.end(), table.begin(), table.end());
+        tex.FindRuns();
+        p.modulated = pool.size();
+        if (p.kind == ModKind::Fade)
+            Modulate(tex, rect, Fade{p.fade}, pool);
+        else if (p.kind == ModKind::Tint)
+            Modulate(tex, rect, mod, pool);
+    } else {
+        p.fy0 = 0;
+        p.fy1 = frame.Height();
+    }
+    out.push_back(p);
+    return true;
+}
+
+void FastAligned(FrameBuffer& frame, const Prepared& p, const int* col, const uint32_t* pool, Rows band) {
+    const int y0 = std::max(p.fy0, band.row0), y1 = std::min(p.fy1, band.row1);
+    const int n = p.fx1 - p.fx0;
+    const bool rising = p.m.dux > 0; // the column table rises left to right; mirrored it falls
+    const PixelRect& rect = p.rect;
+    const bool modulated = p.kind != ModKind::Plain;
+    for (int y = y0; y < y1; ++y) {
+        // The texel row under this row's pixel centres, as the plain path's table has it.
+        const int ty = std::clamp(
+            static_cast<int>(std::floor((static_cast<float>(y) + 0.5f - p.m.oy) / p.m.dvy)), 0, rect.h - 1);
+        const uint32_t* src = modulated ? pool + p.modulated + static_cast<size_t>(ty) * rect.w
+                                        : p.tex->Row(rect.y + ty) + rect.x;
+        uint32_t* dst = frame.Pixels() + static_cast<size_t>(y) * frame.Width() + p.fx0;
+        for (const Texture::Run& r : p.tex->Runs(rect.y + ty)) {
+            const int a = std::max<int>(r.begin, rect.x) - rect.x;
+            const int b = std::min<int>(r.end, rect.x + rect.w) - rect.x;
+            if (a >= b) continue;
+            int i0, i1;
+            if (rising) {
+                i0 = static_cast<int>(std::lower_bound(col, col + n, a) - col);
+                i1 = static_cast<int>(std::lower_bound(col, col + n, b) - col);
+            } else {
+                i0 =
+                    static_cast<int>(std::partition_point(col, col + n, [b](int c) { return c >= b; }) - col);
+                i1 =
+                    static_cast<int>(std::partition_point(col, col + n, [a](int c) { return c >= a; }) - col);
+            }
+            if (i0 < i1) OverGathered(dst + i0, src, col + i0, i1 - i0);
+        }
+    }
+}
+
+void Execute(FrameBuffer& frame, const Prepared& p, const std::vector<int>& cols,
+             const std::vector<uint32_t>& pool, Rows band) {
+    if (p.fy1 <= band.row0 || p.fy0 >= band.row1) return;
+    if (p.aligned) return FastAligned(frame, p, cols.data() + p.cols, pool.data(), band);
+    switch (p.kind) {
+    case ModKind::Plain:
+        return BlitWith(frame, *p.tex, p.rect, p.m, Plain{}, band);
+    case ModKind::Fade:
+        return BlitWith(frame, *p.tex, p.rect, p.m, Fade{p.fade}, band);
+    case ModKind::Tint:
+        return BlitWith(frame, *p.tex, p.rect, p.m, Blend::Tint(p.tint), band);
+    }
 }
 
 } // namespace
@@ -122,19 +307,68 @@ uint32_t SpriteBlitter::Premultiply(Color c) {
     return (ch(a) << 24) | (ch(c.r * a) << 16) | (ch(c.g * a) << 8) | ch(c.b * a);
 }
 
+void SpriteBlitter::SetFastPath(bool on) {
+    g_fastPath = on;
+}
+
+bool SpriteBlitter::FastPath() {
+    return g_fastPath;
+}
+
+void SpriteBlitter::BlitAll(FrameBuffer& frame, const std::vector<SpriteBlit>& blits) {
+    if (!FastPath()) {
+        for (const SpriteBlit& b : blits)
+            Blit(frame, *b.texture, b.rect, b.map, b.tint);
+        return;
+    }
+    thread_local std::vector<Prepared> prepared;
+    thread_local std::vector<int> cols;
+    thread_local std::vector<uint32_t> pool;
+    prepared.clear();
+    cols.clear();
+    pool.clear();
+    for (const SpriteBlit& b : blits)
+        if (b.texture) Prepare(frame, b, prepared, cols, pool);
+    if (prepared.empty()) return;
+    const int height = frame.Height();
+    RowBandWorkers& workers = RowBandWorkers::Shared();
+    // Twice as many bands as threads, so a band crowded with sprites does not hold up the rest.
+    const int bands = prepared.size() >= MIN_BLITS_FOR_BANDS ? std::min(height, workers.Threads() * 2) : 1;
+    const std::vector<Prepared>& jobs = prepared;
+    const std::vector<int>& table = cols;
+    const std::vector<uint32_t>& texels = pool;
+    workers.Run(bands, [&](int band) {
+        const Rows rows{height * band / bands, height * (band + 1) / bands};
+        for (const Prepared& p : jobs)
+            Execute(frame, p, table, texels, rows);
+    });
+}
+
 void SpriteBlitter::Blit(FrameBuffer& frame, const Texture& texture, PixelRect rect, const TexelToFrame& map,
                          Color tint) {
+    if (FastPath()) {
+        thread_local std::vector<Prepared> one;
+        thread_local std::vector<int> cols;
+        thread_local std::vector<uint32_t> pool;
+        one.clear();
+        cols.clear();
+        pool.clear();
+        if (Prepare(frame, SpriteBlit{&texture, rect, map, tint}, one, cols, pool))
+            Execute(frame, one.front(), cols, pool, Rows{0, frame.Height()});
+        return;
+    }
     if (rect.w <= 0 || rect.h <= 0 || rect.x < 0 || rect.y < 0 || rect.x + rect.w > texture.Width() ||
         rect.y + rect.h > texture.Height())
         return;
     const Blend::Tint mod(tint);
     if (mod.ma == 0) return;
+    const Rows all{0, frame.Height()};
     if (mod.ma == 256 && mod.mr == 256 && mod.mg == 256 && mod.mb == 256)
-        BlitWith(frame, texture, rect, map, Plain{});
+        BlitWith(frame, texture, rect, map, Plain{}, all);
     else if (mod.mr == mod.ma && mod.mg == mod.ma && mod.mb == mod.ma)
-        BlitWith(frame, texture, rect, map, Fade{mod.ma});
+        BlitWith(frame, texture, rect, map, Fade{mod.ma}, all);
     else
-        BlitWith(frame, texture, rect, map, mod);
+        BlitWith(frame, texture, rect, map, mod, all);
 }
 
 void SpriteBlitter::FillRect(FrameBuffer& frame, float x0, float y0, float x1, float y1, Color color) {

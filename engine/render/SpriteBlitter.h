@@ -1,19 +1,14 @@
 #pragma once
 #include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteBlit.h"
+
+#include <vector>
 
 namespace velmo {
 
 class FrameBuffer;
 class Texture;
-
-// Affine map from a sprite's texel space (u to the right, v down from the top of its rectangle) to frame
-// pixels (x to the right, y down): frame = origin + u * du + v * dv.
-struct TexelToFrame {
-    float ox = 0, oy = 0;
-    float dux = 1, duy = 0;
-    float dvx = 0, dvy = 1;
-};
 
 // Our own software blits on the premultiplied-ARGB frame. A frame pixel takes the texel under its centre
 // (nearest sampling), so the result depends only on the inputs: identical headless and in a window.
@@ -23,6 +18,14 @@ public:
     // over the frame. Axis-aligned maps (mirrors and scales included) take a row-wise fast path.
     static void Blit(FrameBuffer& frame, const Texture& texture, PixelRect rect, const TexelToFrame& map,
                      Color tint);
+    // Draws the blits in order, exactly as Blit would one after another; on the fast path the frame is
+    // split into bands of rows drawn side by side on worker threads.
+    static void BlitAll(FrameBuffer& frame, const std::vector<SpriteBlit>& blits);
+    // The fast path (off unless turned on, or VELMO_FAST_BLIT=1) skips each texture row's clear runs, blends
+    // four pixels at a time and splits a batch into row bands; off, the plain pixel-by-pixel loops draw. Both
+    // give the same pixels; the plain one is kept to hold the fast one against.
+    static void SetFastPath(bool on);
+    static bool FastPath();
     // Blends a flat colour over the frame pixels whose centres lie in [x0, x1) x [y0, y1).
     static void FillRect(FrameBuffer& frame, float x0, float y0, float x1, float y1, Color color);
     // Premultiplied ARGB of a straight colour.

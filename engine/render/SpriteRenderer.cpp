@@ -34,8 +34,26 @@ SpriteAxes AxesOf(const Sprite& s, const Transform& t, bool flipX, bool flipY) {
 
 } // namespace
 
+bool SpriteRenderer::Shaded() const {
+    const Material* mat = SharedMaterial().get();
+    return mat && !mat->shader.empty();
+}
+
 void SpriteRenderer::Draw(const RenderView& view, FrameBuffer& frame) {
-    if (!sprite || !sprite->texture) return;
+    SpriteBlit b;
+    if (!MapToFrame(view, b)) return;
+    // A material naming a sprite shader (grey, dissolve, multiply) draws through it.
+    if (Shaded() && SpriteShading::Blit(frame, *b.texture, b.rect, b.map, b.tint, *SharedMaterial())) return;
+    SpriteBlitter::Blit(frame, *b.texture, b.rect, b.map, b.tint);
+}
+
+bool SpriteRenderer::AsBlit(const RenderView& view, SpriteBlit& out) const {
+    // A shaded sprite draws in its own place, not in a run of plain ones.
+    return !Shaded() && MapToFrame(view, out);
+}
+
+bool SpriteRenderer::MapToFrame(const RenderView& view, SpriteBlit& out) const {
+    if (!sprite || !sprite->texture) return false;
     const Transform& t = transform();
     SpriteAxes a = AxesOf(*sprite, t, flipX, flipY);
     TexelToFrame m;
@@ -51,12 +69,8 @@ void SpriteRenderer::Draw(const RenderView& view, FrameBuffer& frame) {
         m.ox += std::round(p.x) - p.x;
         m.oy += std::round(p.y) - p.y;
     }
-    // A material naming a sprite shader (grey, dissolve, multiply) draws through it.
-    if (const Material* mat = SharedMaterial().get();
-        mat && !mat->shader.empty() &&
-        SpriteShading::Blit(frame, *sprite->texture, sprite->rect, m, color, *mat))
-        return;
-    SpriteBlitter::Blit(frame, *sprite->texture, sprite->rect, m, color);
+    out = SpriteBlit{sprite->texture.get(), sprite->rect, m, color};
+    return true;
 }
 
 bool SpriteRenderer::WorldBounds(Vec2& min, Vec2& max) const {

@@ -28,8 +28,13 @@ public:
     void SetAlpha(float a) { color.a = a; }
 
     void Draw(const RenderView& view, FrameBuffer& frame) override;
+    bool AsBlit(const RenderView& view, SpriteBlit& out) const override;
     // Axis-aligned world rectangle the sprite covers; false without a sprite.
     bool WorldBounds(Vec2& min, Vec2& max) const;
+
+private:
+    bool Shaded() const;
+    bool MapToFrame(const RenderView& view, SpriteBlit& out) const;
 };
 
 } // namespace velmo

@@ -119,4 +119,26 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file, std
     return t;
 }
 
+void Texture::FindRuns() const {
+    if (runsFound_) return;
+    runs_.clear();
+    runStart_.assign(static_cast<size_t>(height_) + 1, 0);
+    for (int y = 0; y < height_; ++y) {
+        runStart_[static_cast<size_t>(y)] = static_cast<uint32_t>(runs_.size());
+        const uint32_t* row = Row(y);
+        for (int x = 0; x < width_;) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            const int begin = x;
+            while (x < width_ && row[x])
+                ++x;
+            runs_.push_back({static_cast<uint16_t>(begin), static_cast<uint16_t>(x)});
+        }
+    }
+    runStart_[static_cast<size_t>(height_)] = static_cast<uint32_t>(runs_.size());
+    runsFound_ = true;
+}
+
 } // namespace velmo
