@@ -89,7 +89,8 @@ void TextLayout::Build(const std::vector<TextElement>& elements, Font& font, con
         me.glyph = font.GetGlyph(e.codepoint, size, e.Style());
         if (e.codepoint == PHRASE_MARK) {
             me.phraseEnd = true;
-            continue; // no width, no spacing, and the pair around it is not kerned
+            prev = nullptr; // no width, no spacing, and the pair around it is not kerned
+            continue;
         }
         me.advance = me.glyph->advance + o.characterSpacing;
         // Kerning belongs to the pair, so it widens (or narrows) the left one's advance.
