@@ -7,6 +7,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBlitter.h"
 
@@ -15,6 +16,9 @@
 namespace velmo {
 
 Renderer::Renderer(Resources& resources) {
+    InsertHook(overlays_, Hook{nextHookId_++, COVER_ORDER, "covers", [this](Camera* camera, FrameBuffer& f) {
+                                   if (!camera) DrawCovers(f);
+                               }});
     resources.RegisterLoader(".png", [](const std::filesystem::path& file, std::string& error) {
         auto texture = Texture::LoadPng(file, error);
         if (!texture) return std::shared_ptr<Asset>();
@@ -119,15 +123,20 @@ void Renderer::SortItems() {
         if (a.z != b.z) return a.z > b.z; // farther first
         return a.seq < b.seq;
     });
+    const int cover = SortingLayers::CoverIndex();
+    firstCover_ = static_cast<size_t>(
+        std::find_if(items_.begin(), items_.end(), [cover](const Item& it) { return it.layer >= cover; }) -
+        items_.begin());
 }
 
-void Renderer::DrawItems(const Camera& camera, FrameBuffer& frame) {
+void Renderer::DrawItems(const Camera& camera, FrameBuffer& frame, size_t first, size_t last) {
     const RenderView view = camera.View();
     // Runs of plain sprites go to the blitter together (drawn in bands of rows); anything else is drawn
     // in its place, after the run before it.
     blits_.clear();
     SpriteBlit blit;
-    for (const Item& it : items_) {
+    for (size_t i = first; i < last; ++i) {
+        const Item& it = items_[i];
         if (!(view.layerMask & (1u << it.layer))) continue;
         ++lastDrawCount_;
         if (it.drawable->AsBlit(view, blit)) {
@@ -142,9 +151,15 @@ void Renderer::DrawItems(const Camera& camera, FrameBuffer& frame) {
     blits_.clear();
 }
 
+void Renderer::DrawCovers(FrameBuffer& frame) {
+    if (firstCover_ >= items_.size()) return;
+    for (Camera* cam : CamerasInOrder())
+        if (cam->drawWorld) DrawItems(*cam, frame, firstCover_, items_.size());
+}
+
 void Renderer::DrawWorld(const Camera& camera, FrameBuffer& frame) {
     SortItems();
-    DrawItems(camera, frame);
+    DrawItems(camera, frame, 0, firstCover_);
 }
 
 void Renderer::RunHooks(const std::vector<Hook>& hooks, Camera* camera, FrameBuffer& frame) {
@@ -168,7 +183,7 @@ void Renderer::Render(FrameTarget& target) {
     for (Camera* cam : CamerasInOrder()) {
         if (cam->clearFlags == CameraClearFlags::SolidColor)
             frame.Clear(SpriteBlitter::Premultiply(cam->backgroundColor.WithAlpha(1)));
-        if (cam->drawWorld) DrawItems(*cam, frame);
+        if (cam->drawWorld) DrawItems(*cam, frame, 0, firstCover_);
         RunHooks(overlays_, cam, frame);
         RunHooks(passes_, cam, frame);
     }

@@ -18,6 +18,10 @@ class Resources;
 // world pass (drawables sorted by layer, order, z and creation), the overlay drawers (canvases drawn by
 // that camera), then the post passes given that camera. After every camera: the overlay drawers and
 // post passes once more with no camera (canvases over the screen, whole-frame effects).
+// Drawables on the "Cover" layer are left out of the world pass: each camera draws its covers among the
+// camera-less overlay drawers at COVER_ORDER, so a closing transition hides every canvas of the room
+// (world, camera and screen ones), while drawers ordered above it (the loader's fader and loading mark)
+// still show over it.
 // Particle systems are simulated at the start of the render, after LateUpdate has placed their emitters.
 class Renderer : public EngineModule {
 public:
@@ -33,6 +37,10 @@ public:
     // The running engine's renderer, or null.
     static Renderer* Get();
 
+    // The overlay order of the canvases' drawer and of the covers.
+    static constexpr int CANVAS_ORDER = 0;
+    static constexpr int COVER_ORDER = 2;
+
     // Lower `order` runs first; equal orders in the order added. Ids stay valid until removed.
     int AddOverlayDrawer(OverlayDrawer drawer, int order = 0);
     void RemoveOverlayDrawer(int id);
@@ -42,7 +50,7 @@ public:
 
     // Enabled cameras in drawing order.
     std::vector<Camera*> CamerasInOrder() const;
-    // One camera's world pass into `frame` (no clear, overlays or passes).
+    // One camera's world pass into `frame` (no clear, covers, overlays or passes).
     void DrawWorld(const Camera& camera, FrameBuffer& frame);
     // Drawables drawn by the last frame, over all cameras.
     int LastDrawCount() const { return lastDrawCount_; }
@@ -72,13 +80,16 @@ private:
     static void InsertHook(std::vector<Hook>& hooks, Hook hook);
     void SortItems();
     void RunHooks(const std::vector<Hook>& hooks, Camera* camera, FrameBuffer& frame);
-    void DrawItems(const Camera& camera, FrameBuffer& frame);
+    // The camera's share of items_ in [first, last): the world pass is the part before the covers.
+    void DrawItems(const Camera& camera, FrameBuffer& frame, size_t first, size_t last);
+    void DrawCovers(FrameBuffer& frame);
 
     std::vector<Drawable*> drawables_;
     std::vector<Camera*> cameras_;
     std::vector<ParticleSystem*> particles_;
     std::vector<Item> items_;
     std::vector<SpriteBlit> blits_;
+    size_t firstCover_ = 0; // items_ from here on are on the cover layer
     std::vector<Hook> overlays_;
     std::vector<Hook> passes_;
     int nextHookId_ = 1;

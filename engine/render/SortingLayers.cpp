@@ -6,7 +6,7 @@ namespace velmo {
 
 namespace {
 constexpr const char* LAYERS[] = {"Background", "Midground", "Default", "Characters",
-                                  "Foreground", "Effects",   "Overlay"};
+                                  "Foreground", "Effects",   "Overlay", "Cover"};
 }
 
 std::span<const char* const> SortingLayers::Names() {
@@ -21,6 +21,10 @@ int SortingLayers::IndexOf(std::string_view name) {
 
 int SortingLayers::DefaultIndex() {
     return 2;
+}
+
+int SortingLayers::CoverIndex() {
+    return static_cast<int>(std::size(LAYERS)) - 1;
 }
 
 void SortingLayers::Check(const std::string& name, const std::string& where) {

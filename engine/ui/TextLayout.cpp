@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace velmo {
 
@@ -15,41 +16,23 @@ bool IsSpace(uint32_t cp) {
     return cp == ' ' || cp == '\t' || cp == 0x3000;
 }
 
-// Characters that must not start a line (closing marks) or end one (opening marks).
-bool NoLineStart(uint32_t cp) {
-    switch (cp) {
-    case 0x3001:
-    case 0x3002:
-    case 0xFF0C:
-    case 0xFF0E:
-    case 0x300D:
-    case 0x300F:
-    case 0xFF09:
-    case 0x3011:
-    case 0xFF01:
-    case 0xFF1F:
-    case 0x30FC:
-    case 0x3063:
-    case 0x30C3:
-    case 0x3083:
-    case 0x3085:
-    case 0x3087:
-    case 0x30E3:
-    case 0x30E5:
-    case 0x30E7:
-    case 0x2026:
-    case '!':
-    case '?':
-    case '.':
-    case ',':
-    case ')':
-        return true;
-    default:
-        return false;
-    }
-}
-bool NoLineEnd(uint32_t cp) {
-    return cp == 0x300C || cp == 0x300E || cp == 0xFF08 || cp == 0x3010 || cp == '(';
+// The zero-width space: an author's mark of a phrase end where a line may break (Japanese has no
+// spaces to say where its words end).
+constexpr uint32_t PHRASE_MARK = 0x200B;
+
+// Characters that must not start a line: closing brackets and quotes, punctuation, small kana, the
+// prolonged sound mark and the iteration marks.
+constexpr std::u32string_view NO_LINE_START =
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯｰ"
+    U"ー々ゝゞヽヾ〻・･゠、。，．｡､！？：；‼⁇⁈⁉…‥〜"
+    U"」』）］｝〕〉》】〙〗｣’”〟!?.,:;)]}";
+// Characters that must not end a line: opening brackets and quotes.
+constexpr std::u32string_view NO_LINE_END = U"「『（［｛〔〈《【〘〖｢‘“〝([{";
+// Closing marks after which Japanese text ends a phrase as surely as at a space.
+constexpr std::u32string_view ENDS_PHRASE = U"、。，．！？」』）】";
+
+bool In(std::u32string_view set, uint32_t cp) {
+    return set.find(static_cast<char32_t>(cp)) != std::u32string_view::npos;
 }
 
 struct Measured {
@@ -58,6 +41,7 @@ struct Measured {
     const Glyph* glyph = nullptr;
     float spriteW = 0, spriteH = 0;
     bool space = false, cjk = false, noStart = false, noEnd = false, lineBreak = false;
+    bool phraseEnd = false; // a line may break after it, and better there than between two characters
 };
 
 } // namespace
@@ -103,13 +87,19 @@ void TextLayout::Build(const std::vector<TextElement>& elements, Font& font, con
             continue;
         }
         me.glyph = font.GetGlyph(e.codepoint, size, e.Style());
+        if (e.codepoint == PHRASE_MARK) {
+            me.phraseEnd = true;
+            prev = nullptr; // no width, no spacing, and the pair around it is not kerned
+            continue;
+        }
         me.advance = me.glyph->advance + o.characterSpacing;
         // Kerning belongs to the pair, so it widens (or narrows) the left one's advance.
         if (prev && prevSize == size) m[i - 1].advance += font.Kerning(*prev, *me.glyph, size, e.Style());
         me.space = IsSpace(e.codepoint);
         me.cjk = IsCjk(e.codepoint);
-        me.noStart = NoLineStart(e.codepoint);
-        me.noEnd = NoLineEnd(e.codepoint);
+        me.noStart = In(NO_LINE_START, e.codepoint);
+        me.noEnd = In(NO_LINE_END, e.codepoint);
+        me.phraseEnd = In(ENDS_PHRASE, e.codepoint);
         prev = me.glyph;
         prevSize = size;
     }
@@ -133,24 +123,32 @@ void TextLayout::Build(const std::vector<TextElement>& elements, Font& font, con
         lines.push_back(l);
         start = endIdx;
     };
+    // Where the current line may be cut (0: nowhere yet): at a phrase end (a space, a phrase mark, a
+    // closing mark) by preference, else between two characters of Japanese; never before a mark that
+    // must not start a line or after one that must not end it.
     float pen = 0;
-    size_t lastBreak = 0; // a position where the current line may be cut (0: none yet)
+    size_t lastPhrase = 0, lastChar = 0;
     for (size_t i = 0; i < n; ++i) {
         if (m[i].lineBreak) {
             endLine(i + 1);
             pen = 0;
-            lastBreak = 0;
+            lastPhrase = lastChar = 0;
             continue;
         }
-        if (i > start && !m[i].space &&
-            (m[i - 1].space || ((m[i - 1].cjk || m[i].cjk) && !m[i].noStart && !m[i - 1].noEnd)))
-            lastBreak = i;
+        if (i > start && !m[i].space && !m[i].noStart && !m[i - 1].noEnd) {
+            if (m[i - 1].space || m[i - 1].phraseEnd)
+                lastPhrase = i;
+            else if (m[i - 1].cjk || m[i].cjk)
+                lastChar = i;
+        }
         const float visibleEnd = pen + m[i].advance - o.characterSpacing;
         if (!m[i].space && i > start && visibleEnd > maxWidth + 0.01f) {
-            // Cut at the last opportunity, else inside the word; then lay the carried part out again.
-            const size_t cut = lastBreak > start ? lastBreak : i;
+            // Cut at the last opportunity, else inside the word (keeping a closing mark with the character
+            // before it); then lay the carried part out again.
+            size_t cut = lastPhrase > start ? lastPhrase : lastChar > start ? lastChar : i;
+            if (cut == i && i - 1 > start && (m[i].noStart || m[i - 1].noEnd)) cut = i - 1;
             endLine(cut);
-            lastBreak = 0;
+            lastPhrase = lastChar = 0;
             pen = 0;
             i = cut - 1;
             continue;

@@ -13,10 +13,13 @@ class Font;
 class Sprite;
 struct Glyph;
 
-// Lays out parsed rich text in a rectangle (local units, y up): lines broken at spaces, around
-// ideographs and kana (so Japanese wraps without spaces), or inside a word too long for a line; lines
-// aligned by `alignment`; extra line spacing in hundredths of the font size. Every element gets its place,
-// visible or not, so revealing characters by count never moves the others.
+// Lays out parsed rich text in a rectangle (local units, y up). Lines break at phrase ends where one
+// fits: spaces, zero-width spaces (U+200B, which content puts between the phrases of Japanese text)
+// and Japanese closing marks; else between two ideographs or kana; else inside a word too long for a
+// line. Japanese line-breaking rules hold at every break: no line starts with a closing bracket,
+// punctuation, a small kana or the prolonged sound mark, none ends with an opening bracket. Lines are
+// aligned by `alignment`; extra line spacing in hundredths of the font size. Every element gets its
+// place, visible or not, so revealing characters by count never moves the others.
 class TextLayout {
 public:
     struct Options {

@@ -150,8 +150,8 @@ void UiSystem::Render(FrameTarget& target) {
         return;
     }
     if (!overlayId_)
-        overlayId_ =
-            renderer->AddOverlayDrawer([this](Camera* camera, FrameBuffer& f) { DrawCanvases(camera, f); });
+        overlayId_ = renderer->AddOverlayDrawer(
+            [this](Camera* camera, FrameBuffer& f) { DrawCanvases(camera, f); }, Renderer::CANVAS_ORDER);
 }
 
 std::vector<Canvas*> UiSystem::CanvasesFor(const Camera* camera) const {

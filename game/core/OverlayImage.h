@@ -22,7 +22,7 @@ public:
     Vec2 margin{0, 0};        // from the anchored edges
     float frameThickness = 0; // above 0: only a band this thick along the rectangle's edges
     float canvasWidth = 600;
-    int order = 0; // lower draws first
+    int order = 0; // lower draws first; above Renderer::COVER_ORDER also over the eyelids
 
     template <class V> void Fields(V& v) {
         Component::Fields(v);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -248,6 +249,47 @@ TEST(DemoContent, EveryPersonHasAFigureOfTheirOwnThatTalks) {
         }
     }
     EXPECT_GE(people, 3);
+// Text reads on a phone held sideways: every label of the town's scenes (one canvas unit a frame pixel)
+// is set at 16 or more, and so is every size a text asks for inline.
+TEST(DemoContent, EveryLabelIsSetAtAPhoneSize) {
+    constexpr float PHONE_SIZE = 16;
+    int labels = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(VELMO_CONTENT_DIR) / "Scenes")) {
+        if (entry.path().extension() != ".json") continue;
+        std::string text, error;
+        Json scene;
+        ASSERT_TRUE(ReadTextFile(entry.path(), text, error) && ParseJson(text, scene, error)) << error;
+        std::vector<const Json*> found;
+        CollectCommands(scene, "TextLabel", found);
+        for (const Json* label : found) {
+            ++labels;
+            EXPECT_GE(label->value("fontSize", 16.0f), PHONE_SIZE) << entry.path().filename();
+            const std::string shown = label->value("text", "");
+            for (size_t at = shown.find("<size="); at != std::string::npos; at = shown.find("<size=", at + 1))
+                EXPECT_GE(std::atof(shown.c_str() + at + 6), PHONE_SIZE) << shown;
+        }
+    }
+    EXPECT_GT(labels, 4);
+}
+
+// One word for one thing: every line that says "shed" in English says こや in Japanese, never なや.
+TEST(DemoContent, TheShedIsCalledByOneWordInEveryLanguage) {
+    std::string text, error;
+    Json source;
+    const auto file = std::filesystem::path(VELMO_CONTENT_DIR) / "Resources" / "QuorlLanguages.json";
+    ASSERT_TRUE(ReadTextFile(file, text, error) && ParseJson(text, source, error)) << error;
+    int lines = 0;
+    for (const Json& term : source["terms"]) {
+        const Json& texts = term["texts"];
+        ASSERT_TRUE(texts.is_array() && texts.size() >= 2) << term.dump();
+        const std::string english = texts[0], japanese = texts[1];
+        EXPECT_EQ(japanese.find("なや"), std::string::npos) << japanese;
+        if (english.find("shed") == std::string::npos) continue;
+        ++lines;
+        EXPECT_NE(japanese.find("こや"), std::string::npos) << english << " / " << japanese;
+    }
+    EXPECT_GE(lines, 4);
 }
 
 } // namespace

@@ -85,3 +85,78 @@ TEST(AppDemoRooms, TheStartUpScreenShowsNoBoyBeforeTheFirstRoom) {
                         << "): " << std::hex << frame.At(std::max(firstX, 0), std::max(firstY, 0)) << " on "
                         << background;
 }
+
+// Nothing of a room shows while the screen is covered: at launch the picture stays black until the first
+// room fades in (it only ever brightens, so no empty sky fades out first), and while a room change has the
+// eyes shut every pixel is black, the street's hint label and every other canvas of the room included.
+// Only the loader's loading mark may show in the bottom-right corner.
+TEST(AppDemoRooms, NothingOfARoomShowsWhileTheScreenIsCovered) {
+    TempDir dir("demo-covered");
+    const auto input = dir.path / "run.txt";
+    std::ofstream(input) << "100 key Left Shift down\n100 key Right down\n"; // run into the house
+    constexpr int LAST = 360, STEP = 2;
+    std::vector<std::string> args = {"--headless",
+                                     "--frames",
+                                     std::to_string(LAST),
+                                     "--data",
+                                     (dir.path / "data").string(),
+                                     "--cache",
+                                     (dir.path / "cache").string(),
+                                     "--input",
+                                     input.string()};
+    for (int f = STEP; f <= LAST; f += STEP) {
+        args.push_back("--screenshot");
+        args.push_back(std::to_string(f) + ":" + (dir.path / (std::to_string(f) + ".png")).string());
+    }
+    ASSERT_EQ(RunCli(args), EXIT_OK);
+
+    constexpr uint32_t BLACK = 0xFF000000;
+    constexpr int MARK_BOX = 40; // the loading mark's corner: white, fading in
+    auto roomPixels = [&](const FrameBuffer& f) {
+        int n = 0;
+        for (int y = 0; y < f.Height(); ++y)
+            for (int x = 0; x < f.Width(); ++x) {
+                const uint32_t p = f.At(x, y);
+                const bool grey = (p & 0xFF) == ((p >> 8) & 0xFF) && (p & 0xFF) == ((p >> 16) & 0xFF);
+                const bool mark = grey && x >= f.Width() - MARK_BOX && y >= f.Height() - MARK_BOX;
+                if (p != BLACK && !mark) ++n;
+            }
+        return n;
+    };
+    auto brightness = [](const FrameBuffer& f) {
+        uint64_t sum = 0;
+        for (int y = 0; y < f.Height(); ++y)
+            for (int x = 0; x < f.Width(); ++x) {
+                const uint32_t p = f.At(x, y);
+                sum += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+            }
+        return sum;
+    };
+
+    FrameBuffer f;
+    std::string error;
+    bool launching = true;
+    uint64_t lastBrightness = 0;
+    int blackAtLaunch = 0, shut = 0;
+    for (int frame = STEP; frame <= LAST; frame += STEP) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        ASSERT_TRUE(FrameBuffer::LoadPng(dir.path / (std::to_string(frame) + ".png"), f, error)) << error;
+        if (launching) {
+            const uint64_t b = brightness(f);
+            if (b == 0 || roomPixels(f) == 0) ++blackAtLaunch;
+            EXPECT_GE(b + b / 100, lastBrightness) << "the launch picture darkened: something showed first";
+            launching = b == 0 || b > lastBrightness; // until the room has faded in
+            lastBrightness = b;
+            continue;
+        }
+        // The eyelids meet across the middle: the eyes are shut.
+        bool middleBlack = true;
+        for (int x = 0; x < f.Width(); ++x)
+            middleBlack = middleBlack && f.At(x, f.Height() / 2) == BLACK;
+        if (!middleBlack) continue;
+        ++shut;
+        EXPECT_EQ(roomPixels(f), 0) << "the room shows while the eyes are shut";
+    }
+    EXPECT_GE(blackAtLaunch, 10) << "the launch is black until the first room";
+    EXPECT_GE(shut, 10) << "the run into the house shuts the eyes for a while";
+}

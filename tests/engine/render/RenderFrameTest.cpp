@@ -5,6 +5,9 @@
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +136,46 @@ TEST(RenderFrame, CamerasDrawInDepthOrderWithOverlaysAndPasses) {
     te.Step(1);
     EXPECT_EQ(Hex(Px(f, 0, 0)), Hex(RED));
     EXPECT_EQ(calls.size(), 4u); // one camera and the screen, one overlay and one pass each
+}
+
+// What covers the screen (the "Cover" layer) is drawn over every canvas, screen and world ones alike, and
+// under the drawers ordered above the covers (a loader's fader and loading mark).
+TEST(RenderFrame, CoversHideEveryCanvasButNotTheDrawersAboveThem) {
+    TestEngine te("render-basic");
+    std::string error;
+    ASSERT_TRUE(te.Scenes().LoadScene("Sorting", LoadSceneMode::Single, &error)) << error;
+    // The screen canvas's panel fills the frame's left half, the world canvas's (-10..10, -10..10).
+    auto canvasWithPanel = [&](const char* name, CanvasRenderMode mode, Color colour) {
+        GameObject* go = te.Scenes().CreateGameObject(name);
+        go->AddComponent<Canvas>()->renderMode = mode;
+        GameObject* panel = te.Scenes().CreateGameObject("Panel", go);
+        auto& rt = RectTransform::Of(*panel);
+        rt.anchorMin = {0, 0};
+        rt.anchorMax = {mode == CanvasRenderMode::WorldSpace ? 1.0f : 0.5f, 1};
+        rt.sizeDelta = {0, 0};
+        if (mode == CanvasRenderMode::WorldSpace) RectTransform::Of(*go).sizeDelta = {20, 20};
+        panel->AddComponent<Image>()->color = colour;
+    };
+    canvasWithPanel("Screen UI", CanvasRenderMode::ScreenSpaceOverlay, Color{0, 1, 0, 1});
+    canvasWithPanel("World UI", CanvasRenderMode::WorldSpace, Color{1, 0, 0, 1});
+    GameObject* lid = te.Scenes().CreateGameObject("Lid");
+    lid->transform.localPosition = {-40, 0, 0};
+    lid->transform.localScale = {80, 4, 1};
+    auto* sr = lid->AddComponent<SpriteRenderer>();
+    sr->sprite = te.engine().GetResources().Load<Sprite>("Pix#white");
+    sr->sortingLayer = "Cover";
+    Renderer::Get()->AddOverlayDrawer(
+        [](Camera* c, FrameBuffer& fb) {
+            if (!c) fb.Set(320, 178, 0xFF123456);
+        },
+        Renderer::COVER_ORDER + 1);
+    te.Step(2);
+    const FrameBuffer& f = FrameBuffer::Of(te.engine().Frame());
+    EXPECT_EQ(Hex(Px(f, -30, -2)), Hex(GREEN)) << "below the lid the screen canvas shows";
+    EXPECT_EQ(Hex(Px(f, 5, -2)), Hex(RED)) << "and the world canvas";
+    EXPECT_EQ(Hex(Px(f, -30, 2)), "FFFFFFFF") << "the cover is over the screen canvas";
+    EXPECT_EQ(Hex(Px(f, 5, 2)), "FFFFFFFF") << "and over the world canvas";
+    EXPECT_EQ(Hex(Px(f, 0, 1)), "FF123456") << "a drawer above the covers is over them";
 }
 
 TEST(RenderFrame, NoCameraLeavesTheFrameBlack) {

@@ -150,6 +150,38 @@ TEST(UiRichText, WrapsAtSpacesInsideLongWordsAndBetweenJapaneseCharacters) {
     }
 }
 
+// Japanese lines break at the phrase ends the text marks (spaces, zero-width spaces, closing marks) where
+// one fits, else between characters; no line starts with a closing mark, a small kana or the prolonged
+// sound mark, none ends with an opening bracket. The pixel font draws kana 8 px and ASCII 4 px wide.
+TEST(UiRichText, JapaneseBreaksAtMarkedPhrasesAndKeepsItsMarksWithTheirNeighbours) {
+    UiScene ui;
+    struct Case {
+        const char* text;
+        int width; // in kana
+        std::vector<std::u32string> lines;
+    };
+    const Case cases[] = {
+        {"こや？ まちの となりの ひとに あいさつ するまで あかないよ。",
+         8,
+         {U"こや？ まちの", U"となりの ひとに", U"あいさつ", U"するまで", U"あかないよ。"}},
+        {"あいう\u200Bえおかきく", 6, {U"あいう", U"えおかきく"}},
+        {"あいうえかっきくけこ", 5, {U"あいうえ", U"かっきくけ", U"こ"}},
+        {"あいうえーかき", 4, {U"あいう", U"えーかき"}},
+        {"あいう「かき」", 4, {U"あいう", U"「かき」"}},
+        {"あいうえ、かきくけこ", 6, {U"あいうえ、", U"かきくけこ"}},
+        {"abcdefgh!", 8 / 2, {U"abcdefg", U"h!"}},
+    };
+    for (const Case& c : cases) {
+        auto* l = Label(ui, c.text, {10, 200}, "Fonts/Pixel", 8);
+        RectTransform::Of(*l->gameObject()).sizeDelta.x = 8.0f * static_cast<float>(c.width) + 2;
+        std::vector<std::u32string> lines = Lines(*l);
+        for (auto& line : lines)
+            std::erase(line, U'\u200B');
+        EXPECT_EQ(lines, c.lines) << c.text;
+        l->gameObject()->SetActive(false);
+    }
+}
+
 TEST(UiRichText, HiddenAndUnrevealedCharactersKeepTheirPlaces) {
     UiScene ui;
     auto* plain = Label(ui, "The quick brown fox jumps over the lazy dog", {120, 100});
