@@ -31,8 +31,8 @@ TEST(GameContext, TheDemoTownLeavesTheseServicesUnimplemented) {
     const std::vector<std::string> missing = GameContext::Current()->Unimplemented(GameServices{});
     std::printf("services without an implementer: %s\n", Joined(missing).c_str());
     EXPECT_EQ(missing,
-              (std::vector<std::string>{"book menu", "code lock", "companion", "debug panel", "dive",
-                                        "effects", "interaction wheel", "parallax", "pause menu", "progress",
+              (std::vector<std::string>{"book menu", "companion", "debug panel", "dive", "effects",
+                                        "interaction wheel", "parallax", "pause menu", "progress",
                                         "random events", "start-up screens", "touch overlay", "weather"}));
 }
 
