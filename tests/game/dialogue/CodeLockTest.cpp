@@ -181,11 +181,11 @@ TEST(DialogueCodeLock, TapsOnTheWheelsAndButtonsDoWhatTheKeysDo) {
         rig.Tap("Wheels/Digit2/Down"); // 0, 9, 8, 7
     EXPECT_EQ(rig.Shown(), "407");
     EXPECT_EQ(rig.box->indexSelected, 2) << "a tapped wheel is selected";
-    rig.Tap("Confirm");
+    rig.Tap("Buttons/Confirm");
     EXPECT_TRUE(LogCapture::Contains("right code"));
 
     rig.Open("Open");
-    rig.Tap("Cancel");
+    rig.Tap("Buttons/Cancel");
     EXPECT_TRUE(LogCapture::Contains("cancelled"));
     EXPECT_FALSE(rig.box->IsShown());
 }

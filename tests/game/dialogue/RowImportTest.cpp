@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -35,16 +37,23 @@ struct LockScene {
     LockScene() { EXPECT_TRUE(te.Scenes().LoadScene("Lock")); }
 };
 
-// Sets a locale that writes numbers with a comma, where the machine has one, for the life of the object.
+// A locale that writes numbers with a comma for the life of the object: the machine's own German one, or
+// one made for the test when the machine has none.
 struct CommaLocale {
     std::string old = std::setlocale(LC_ALL, nullptr);
+    test::TempDir dir{"comma-locale"};
     bool set = false;
     CommaLocale() {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
-            if (std::setlocale(LC_ALL, name)) {
-                set = true;
-                break;
+        set = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+        if (!set) {
+            const std::string made =
+                "localedef -i de_DE -f UTF-8 '" + (dir.path / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+            if (std::system(made.c_str()) == 0) {
+                ::setenv("LOCPATH", dir.path.c_str(), 1);
+                set = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+                ::unsetenv("LOCPATH");
             }
+        }
     }
     ~CommaLocale() { std::setlocale(LC_ALL, old.c_str()); }
 };
@@ -53,6 +62,11 @@ struct CommaLocale {
 
 TEST(DialogueRowImport, CellsReadAsTextFlagsAndNumbersTheSameInEveryLocale) {
     CommaLocale comma;
+    if (comma.set) {
+        EXPECT_FLOAT_EQ(std::strtof("1.5", nullptr), 1) << "the locale reads a point as the end of a number";
+    } else {
+        std::printf("no comma locale on this machine: the numbers are read in the C locale only\n");
+    }
     const SpreadSheetMirelCommand r = Row({{0, "  Zuzu "},
                                            {1, "TRUE "},
                                            {2, "yes"},
