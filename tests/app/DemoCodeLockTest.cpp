@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace velmo;
@@ -33,11 +34,12 @@ const nlohmann::json* FindCommand(const nlohmann::json& node, const std::string&
 TEST(AppDemoCodeLock, TheCupboardOpensOnTheNotesCodeAndGrandmaShowsAHeart) {
     test::TempDir dir("demo-lock");
     const auto log = dir.path / "run.log";
-    const auto heart = dir.path / "heart.png", open = dir.path / "open.png";
+    const auto lockShot = dir.path / "lock.png", heart = dir.path / "heart.png", open = dir.path / "open.png";
     const auto script = test::FixtureDir("demo-runs") / "cupboard-lock.txt";
     ASSERT_EQ(RunCli({"--headless", "--frames", "1420", "--data", (dir.path / "data").string(), "--cache",
                       (dir.path / "cache").string(), "--log", log.string(), "--input", script.string(),
-                      "--screenshot", "1320:" + heart.string(), "--screenshot", "1420:" + open.string()}),
+                      "--screenshot", "1170:" + lockShot.string(), "--screenshot", "1320:" + heart.string(),
+                      "--screenshot", "1420:" + open.string()}),
               EXIT_OK);
     const std::string text = test::ReadFileText(log);
     EXPECT_EQ(test::FirstOutOfOrder(
@@ -49,6 +51,21 @@ TEST(AppDemoCodeLock, TheCupboardOpensOnTheNotesCodeAndGrandmaShowsAHeart) {
 
     std::string error;
     FrameBuffer frame;
+    // The box reads at phone size: the OK button's capitals and the wheels' digits stand at least 11 px of
+    // the 360 px frame.
+    ASSERT_TRUE(FrameBuffer::LoadPng(lockShot, frame, error)) << error;
+    const auto ok = test::FindColour(frame, 0xFF3A6EA5);
+    ASSERT_GT(ok.count, 0) << "the box is open";
+    int top = 1 << 30, bottom = -1;
+    for (int y = ok.minY; y <= ok.maxY; ++y)
+        for (int x = ok.minX; x <= ok.maxX; ++x)
+            if (frame.At(x, y) == 0xFFFFFFFF) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_GE(bottom - top + 1, 11) << "OK";
+    const auto digits = test::FindColour(frame, 0xFF202020);
+    EXPECT_GE(digits.maxY - digits.minY + 1, 11) << "digits";
     ASSERT_TRUE(FrameBuffer::LoadPng(heart, frame, error)) << error;
     // The heart's red over grandma (x 4 of the house's 20 units across the 640 px frame: about 448 px).
     const auto red = test::FindColour(frame, 0xFFDC465A);
