@@ -58,6 +58,12 @@ int RunImportRows(int argc, char** argv) {
         return cli.exit(e) == 0 ? EXIT_OK : EXIT_USAGE;
     }
 
+    std::error_code ec;
+    if (std::filesystem::equivalent(in, out, ec)) {
+        std::fprintf(stderr, "velmo import-rows: OUT is the spreadsheet itself ('%s'); name another file\n",
+                     out.c_str());
+        return EXIT_USAGE;
+    }
     int exitCode = EXIT_OK;
     std::string text;
     if (!ReadInput(in, "spreadsheet", SpreadsheetRowImport::MAX_INPUT_BYTES, text, exitCode)) return exitCode;

@@ -55,6 +55,8 @@ TEST(AppImportRows, WritesTheFlowchartOrSaysWhichRowsCannotBeImported) {
          EXIT_USAGE},
         {{"import-rows", (rows / "Greeting.csv").string(), out, "--scene", (rows / "Greeting.csv").string()},
          EXIT_CONTENT},
+        {{"import-rows", (rows / "Greeting.csv").string(), (rows / "." / "Greeting.csv").string()},
+         EXIT_USAGE},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RunCli(c.args), c.exit) << c.args.size() << " " << c.args.back();
