@@ -16,6 +16,15 @@ namespace {
 using Json = nlohmann::json;
 constexpr std::string_view BLANKS = " \t\r\n";
 
+// A line break inside a cell, as a sheet saved on Windows writes it (CR LF), is one break in the game's text.
+std::string OneBreak(const std::string& cell) {
+    std::string out;
+    out.reserve(cell.size());
+    for (size_t i = 0; i < cell.size(); ++i)
+        if (!(cell[i] == '\r' && i + 1 < cell.size() && cell[i + 1] == '\n')) out += cell[i];
+    return out;
+}
+
 bool IsOneOf(const std::string& key, std::initializer_list<const char*> names) {
     for (const char* n : names)
         if (key == n) return true;
@@ -173,7 +182,8 @@ SpreadsheetRowImport::Result SpreadsheetRowImport::Import(std::string_view text,
         if (!key.empty() && key[0] == '#') continue;
         // An empty cell counts as no column, so it takes the column's default.
         for (size_t c = 1; c < cells.size(); ++c)
-            if (!StringUtil::Trim(cells[c], BLANKS).empty()) line.args[static_cast<int>(c) - 1] = cells[c];
+            if (!StringUtil::Trim(cells[c], BLANKS).empty())
+                line.args[static_cast<int>(c) - 1] = OneBreak(cells[c]);
         try {
             if (key == "block") {
                 const std::string name(StringUtil::Trim(line.GetArg(0), BLANKS));

@@ -36,7 +36,7 @@ TEST(AppImportRows, WritesTheFlowchartOrSaysWhichRowsCannotBeImported) {
     ASSERT_EQ(RunCli({"import-rows", (rows / "Windows.csv").string(), out, "--id", "Multi"}), EXIT_OK);
     ASSERT_TRUE(ReadJsonFile(out, flowchart, error)) << error;
     EXPECT_EQ(flowchart["localizationId"], "Multi");
-    EXPECT_EQ(flowchart["blocks"][0]["commands"][0]["storyText"], "Two\r\nlines");
+    EXPECT_EQ(flowchart["blocks"][0]["commands"][0]["storyText"], "Two\nlines");
     EXPECT_EQ(flowchart["blocks"][0]["commands"][0]["facingLeft"], false);
 
     struct Case {
