@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/ImportRows.h"
 
 #include "engine/EngineSetup.h"
 #include "engine/core/Engine.h"
@@ -25,6 +26,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <system_error>
 
 #ifndef VELMO_SOURCE_CONTENT_DIR
@@ -250,7 +252,11 @@ int RunApp(const AppOptions& o) {
 }
 
 int RunVelmo(int argc, char** argv) {
+    // The author's tools are subcommands; everything else runs the game.
+    if (argc > 1 && std::string_view(argv[1]) == "import-rows") return RunImportRows(argc - 1, argv + 1);
     CLI::App cli{"Velmo: a side-scrolling narrative adventure"};
+    cli.footer("Author's tool: velmo import-rows IN OUT turns a dialogue spreadsheet into a flowchart "
+               "(velmo import-rows --help)");
     AppOptions o;
     std::vector<std::string> shots;
     std::string content, data, cache, input, log, frames;

@@ -83,17 +83,21 @@
 #include "game/dialogue/DialogInput.h"
 #include "game/dialogue/DialogPosition.h"
 #include "game/dialogue/DialogPositionNPC.h"
+#include "game/dialogue/ExpressionBalloonBox.h"
 #include "game/dialogue/OrrinDialogMenuBox.h"
+#include "game/dialogue/PasswordDialogBox.h"
 #include "game/dialogue/SubDialogPosition.h"
 #include "game/dialogue/VelmoCharacter.h"
 #include "game/dialogue/VelmoCharacterNameLibrary.h"
 #include "game/dialogue/Writer.h"
+#include "game/dialogue/commands/ExpressionCommand.h"
 #include "game/dialogue/commands/HideDialog.h"
 #include "game/dialogue/commands/OrrinDialogMenu.h"
 #include "game/dialogue/commands/OrrinDialogMenuSelectOption.h"
 #include "game/dialogue/commands/OrrinSay.h"
 #include "game/dialogue/commands/OrrinSayFollower.h"
 #include "game/dialogue/commands/OrrinSayNavigator.h"
+#include "game/dialogue/commands/ShowPasswordDialog.h"
 #include "game/text/ButtonLegendLibrary.h"
 #include "game/text/ButtonLegendUI.h"
 #include "game/text/FlowchartLocalization.h"
@@ -454,6 +458,16 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<OrrinDialogMenuBox>("OrrinDialogMenuBox");
     types.Register<OrrinDialogMenu>("OrrinDialogMenu");
     types.Register<OrrinDialogMenuSelectOption>("OrrinDialogMenuSelectOption");
+    types.Register<ExpressionBalloonBox>("ExpressionBalloonBox");
+    types.Register<ExpressionCommand>("ExpressionCommand");
+    types.Register<PasswordDialogBox>("PasswordDialogBox");
+    types.Register<ShowPasswordDialog>("ShowPasswordDialog");
+    // The code lock's tap targets.
+    OperationRegistry& ops = types.Operations();
+    ops.Add("TurnWheelUp", &PasswordDialogBox::TurnWheelUp);
+    ops.Add("TurnWheelDown", &PasswordDialogBox::TurnWheelDown);
+    ops.Add("ConfirmCode", &PasswordDialogBox::ConfirmCode);
+    ops.Add("CancelCode", &PasswordDialogBox::CancelCode);
 }
 
 } // namespace velmo

@@ -108,6 +108,41 @@ def wind_loop(rng):
     return out
 
 
+def glide(f0, f1, seconds, amp):
+    """A tone sliding from f0 to f1 (an emote's chirp)."""
+    n = int(seconds * RATE)
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        f = f0 + (f1 - f0) * t / seconds
+        phase += 2 * math.pi * f / RATE
+        env = min(1.0, t / 0.005, (seconds - t) / 0.03)
+        out.append(amp * env * math.sin(phase))
+    return out
+
+
+# The emote balloon's sounds, by event name: short chirps that say what the emote says.
+EMOTE_SOUNDS = {
+    "Exclamation": lambda: glide(700.0, 1400.0, 0.12, 0.4),
+    "Question": lambda: glide(500.0, 900.0, 0.1, 0.35) + glide(900.0, 1200.0, 0.08, 0.3),
+    "Angry": lambda: glide(260.0, 180.0, 0.2, 0.45),
+    "Laugh": lambda: tone(880.0, 0.07, 0.35) + tone(1175.0, 0.07, 0.35) + tone(1397.0, 0.1, 0.35),
+    "Sweat": lambda: glide(1200.0, 500.0, 0.15, 0.3),
+    "Upset": lambda: glide(520.0, 330.0, 0.25, 0.35),
+    "Idea": lambda: tone(1047.0, 0.06, 0.35) + tone(1568.0, 0.14, 0.35),
+}
+
+
+def emote_events(audio):
+    events = []
+    for name, make in EMOTE_SOUNDS.items():
+        write_wav(audio / "Demo" / ("Emote" + name + ".wav"), make())
+        path = "event:/SFX/Emote/" + name
+        events.append({"id": event_id(path), "path": path, "sounds": ["Audio/Demo/Emote" + name],
+                       "bus": "bus:/SFX", "volume": 0.7})
+    return events
+
+
 def event_id(path):
     return str(uuid.uuid5(ID_NAMESPACE, path))
 
@@ -195,6 +230,7 @@ def demo():
             "bus": "bus:/SFX",
         },
     ]
+    events += emote_events(audio)
     banks = audio / "Banks"
     write_json(banks / "Master.json", {"type": "AudioBank", "buses": ["bus:/SFX", "bus:/MUSIC", "bus:/AMBN"]})
     write_json(banks / "Demo.json", {"type": "AudioBank", "events": events})

@@ -13,6 +13,8 @@ Outputs under <content-dir>/Resources/Sprites/:
   Rooms.png + Rooms.json      the rooms: dusk sky, house and shed walls, floors, doors, door signs, the
                               street's house front, the lane's shed, the street lamp and its light
   Companions.png + .json      a guide, a follower and a postman, 16x24: <who>_idle_0..1, <who>_walk_0..3
+  Emote.png + Emote.json      the emote balloon, 16x16 frames: <expression>_0..1 (and its animations)
+  Lock.png + Lock.json        the house's cupboard with its code lock (closed, open) and the note
 The output is the same on every run, so the committed files only change when this script does.
 """
 import json
@@ -979,6 +981,113 @@ def rooms(sprites_dir):
         "pixelsPerUnit": PPU,
         "pivot": [0.5, 0],
         "sprites": sprites,
+# ---- The emote balloon and the code lock's props -----------------------------------------------------
+
+# The balloon's animator states, in the game's value order (the names are the state names).
+EMOTES = ["empty", "exclamation1", "question", "exclamation2", "angry", "heart", "laugh", "smile", "sweat",
+          "think", "upset", "idea", "exclamation"]
+# 7x7 marks drawn in the bubble; '#' the mark's colour, 'o' a second colour.
+EMOTE_MARKS = {
+    "empty": [],
+    "exclamation1": ["...#...", "...#...", "...#...", "...#...", ".......", "...#...", "......."],
+    "exclamation": ["..##...", "..##...", "..##...", "..##...", ".......", "..##...", "......."],
+    "exclamation2": ["..#..#.", "..#..#.", "..#..#.", "..#..#.", ".......", "..#..#.", "......."],
+    "question": [".####..", "#....#.", ".....#.", "...##..", "...#...", ".......", "...#..."],
+    "angry": ["#.#.#.#", ".#...#.", "#.....#", ".......", "#.....#", ".#...#.", "#.#.#.#"],
+    "heart": [".##.##.", "#######", "#######", ".#####.", "..###..", "...#...", "......."],
+    "laugh": [".......", "#.#.#.#", ".......", "#######", "#ooooo#", ".#ooo#.", "..###.."],
+    "smile": [".......", ".#...#.", ".......", "#.....#", ".#...#.", "..###..", "......."],
+    "sweat": ["...#...", "..###..", ".#####.", ".##o##.", ".#####.", "..###..", "......."],
+    "think": [".......", ".......", ".......", ".......", ".......", "#..#..#", "......."],
+    "upset": [".......", "##...##", ".......", ".......", "..###..", ".#...#.", "#.....#"],
+    "idea": ["..###..", ".#ooo#.", ".#ooo#.", ".#ooo#.", "..###..", "..###..", "...#..."],
+}
+EMOTE_COLOURS = {"heart": HEART, "angry": (200, 50, 40, 255), "sweat": (90, 150, 220, 255),
+                 "idea": (220, 170, 30, 255), "laugh": (220, 120, 40, 255)}
+
+
+def draw_emote(c, ox, emote, bob):
+    y0 = 1 - bob
+    c.rect(ox + 2, y0, ox + 13, y0 + 10, BUBBLE)
+    c.rect(ox + 1, y0 + 1, ox + 14, y0 + 9, BUBBLE)
+    c.rect(ox + 6, y0 + 11, ox + 8, y0 + 11, BUBBLE)
+    c.set(ox + 7, y0 + 12, BUBBLE)
+    mark = EMOTE_COLOURS.get(emote, MARK)
+    for y, row in enumerate(EMOTE_MARKS[emote]):
+        for x, ch in enumerate(row):
+            if ch == "#":
+                c.set(ox + 4 + x, y0 + 2 + y, mark)
+            elif ch == "o":
+                c.set(ox + 4 + x, y0 + 2 + y, (250, 230, 150, 255) if emote == "idea" else MOUTH)
+    c.outline(ox, 0, ox + 15, 15, LINE)
+
+
+def emote_balloon(content, sprites_dir):
+    frames = [("%s_%d" % (e, b), dict(emote=e, bob=b)) for e in EMOTES for b in (0, 1)]
+    sheet(sprites_dir, "Emote", 16, 16, frames, [0.5, 0.0], draw_emote)
+    anim_dir = os.path.join(content, "Resources", "Anim")
+    for e in EMOTES:
+        write_json(os.path.join(anim_dir, "Emote_%s.json" % e),
+                   clip_json("Emote", dict(frames=["%s_0" % e, "%s_1" % e], rate=4, loop=True)))
+    write_json(os.path.join(anim_dir, "Emote.json"), {
+        "type": "AnimatorController",
+        "defaultState": "empty",
+        "states": [{"name": e, "clip": "Anim/Emote_" + e} for e in EMOTES],
+    })
+    sfx = {"sfxAngry": "Angry", "sfxExclamation": "Exclamation", "sfxIdea": "Idea", "sfxLaugh": "Laugh",
+           "sfxQuestion": "Question", "sfxSweat": "Sweat", "sfxUpset": "Upset"}
+    balloon = {"type": "ExpressionBalloonBox"}
+    balloon.update({k: "event:/SFX/Emote/" + v for k, v in sfx.items()})
+    write_json(os.path.join(content, "Resources", "ExpressionBalloon.json"), {
+        "type": "Template",
+        "object": {
+            "name": "ExpressionBalloon",
+            "components": [
+                {"type": "SpriteRenderer", "sprite": "Sprites/Emote#empty_0", "sortingLayer": "Characters",
+                 "sortingOrder": 11, "color": "#FFFFFF00"},
+                {"type": "Animator", "controller": "Anim/Emote"},
+                balloon,
+            ],
+        },
+    })
+
+
+CUPBOARD = (140, 95, 60, 255)
+CUPBOARD_DARK = (95, 62, 40, 255)
+SHELF_BACK = (60, 40, 30, 255)
+DIAL = (200, 200, 210, 255)
+JAR = (240, 200, 120, 255)
+
+
+def lock_props(sprites_dir):
+    c = Canvas(64, 32)
+    for ox, open_ in ((0, False), (24, True)):
+        # A tall cupboard; closed its door carries a small dial lock, open it shows a shelf and a jar.
+        c.rect(ox + 1, 2, ox + 22, 31, CUPBOARD)
+        c.rect(ox + 1, 2, ox + 22, 3, CUPBOARD_DARK)
+        if open_:
+            c.rect(ox + 4, 6, ox + 19, 29, SHELF_BACK)
+            c.rect(ox + 4, 18, ox + 19, 18, CUPBOARD_DARK)
+            c.rect(ox + 8, 12, ox + 12, 17, JAR)
+            c.rect(ox + 8, 11, ox + 12, 11, BOOK)
+        else:
+            c.rect(ox + 11, 6, ox + 12, 29, CUPBOARD_DARK)
+            c.rect(ox + 14, 15, ox + 17, 18, DIAL)
+            c.set(ox + 15, 16, LINE)
+        c.outline(ox, 0, ox + 23, 31, LINE)
+    # A note: a small paper with three lines of writing.
+    c.rect(50, 20, 59, 29, PAGE)
+    for y in (22, 24, 26):
+        c.rect(52, y, 57, y, MARK)
+    c.outline(48, 0, 63, 31, LINE)
+    write_png(os.path.join(sprites_dir, "Lock.png"), c.width, c.height, c.px)
+    names = [("cupboardClosed", 0, 24), ("cupboardOpen", 24, 24), ("note", 48, 16)]
+    write_json(os.path.join(sprites_dir, "Lock.json"), {
+        "type": "SpriteSheet",
+        "texture": "Lock.png",
+        "pixelsPerUnit": PPU,
+        "pivot": [0.5, 0],
+        "sprites": [{"name": n, "rect": [x, 0, w, 32]} for n, x, w in names],
     })
 
 
@@ -1120,6 +1229,8 @@ def main():
     rooms(out_dir)
     button_glyphs(out_dir)
     companions(content, out_dir)
+    emote_balloon(content, out_dir)
+    lock_props(out_dir)
     print("wrote sprites and animations to", os.path.normpath(os.path.join(content, "Resources")))
 
 

@@ -2,8 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Animator.h"
+#include "game/dialogue/SpreadsheetMirelCommandConverterUtility.h"
 #include "game/dialogue/VelmoCharacter.h"
 #include "game/dialogue/VelmoCharacterNameLibrary.h"
 
@@ -21,6 +23,55 @@ template <class E> std::pair<std::string, std::string> Names(E state, int end) {
 
 const char* OrrinSay::CharName(CharSay c) {
     return EnumName(c);
+}
+
+Ref<GameObject> OrrinSay::FindSpeakerObject(const std::string& name) {
+    // The author's import runs without a game: it looks names up in the scene file itself.
+    Engine* engine = Engine::TryGet();
+    if (!engine) return {};
+    if (GameObject* go = engine->Scenes().Find(name)) return Ref<GameObject>(go);
+    Log::Error("ERROR: Can't find {} in the scene", name);
+    return {};
+}
+
+void OrrinSay::ConvertFrom(const SpreadSheetMirelCommand& row) {
+    using U = SpreadsheetMirelCommandConverterUtility;
+    const std::string who = row.GetArg(0);
+    orrinCharacter = U::ParseEnum(who, CharSay::Npc);
+    storyText = row.GetArg(1);
+    const std::string state = row.GetArg(2);
+    switch (orrinCharacter) {
+    case CharSay::Zuzu:
+        zuzuState = U::ParseEnum(state, AnimationStateZuzu::sameAsPrevious);
+        break;
+    case CharSay::Zizo:
+        zizoState = U::ParseEnum(state, AnimationStateZizo::sameAsPrevious);
+        break;
+    case CharSay::Verevuv:
+        verevuvState = U::ParseEnum(state, AnimationStateVerevuv::sameAsPrevious);
+        break;
+    case CharSay::Zuva:
+        zuvaState = U::ParseEnum(state, AnimationStateZuva::sameAsPrevious);
+        break;
+    case CharSay::Marin:
+        marinState = U::ParseEnum(state, AnimationStateMarin::sameAsPrevious);
+        break;
+    case CharSay::Lulu:
+        luluState = U::ParseEnum(state, AnimationStateLulu::sameAsPrevious);
+        break;
+    case CharSay::Npc:
+        charPosTemp = who;
+        charPos = FindSpeakerObject(who);
+        animationName = state;
+        break;
+    }
+    setCharDirection = row.GetArgAsBool(3, false);
+    facingLeft = row.GetArgAsBool(4, true);
+    camPosition = row.GetArgAsBool(6, false);
+    showAlways = true;
+    waitForClick = true;
+    fadeWhenDone = true;
+    customPosition = Vec2();
 }
 
 Color OrrinSay::GetDialogBoxColor() const {

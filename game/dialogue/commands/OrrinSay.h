@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/EnumInfo.h"
+#include "game/dialogue/SpreadsheetMirelCommandConverter.h"
 #include "game/dialogue/commands/BaseOrrinSay.h"
 #include "game/world/AnimationStateLulu.h"
 #include "game/world/AnimationStateMarin.h"
@@ -11,7 +12,7 @@
 namespace velmo {
 
 // A say line of a main character (found by name in the scene) or of any object (Npc).
-class OrrinSay : public BaseOrrinSay {
+class OrrinSay : public BaseOrrinSay, public SpreadsheetMirelCommandConverter {
 public:
     enum class CharSay { Zuzu = 0, Zizo = 1, Verevuv = 2, Zuva = 3, Marin = 4, Lulu = 5, Npc = 6 };
 
@@ -42,6 +43,11 @@ public:
     std::string GetSummary() const override;
     std::string GetDescription() const override;
     static const char* CharName(CharSay c);
+    // Column 0 the speaker (any other name is an Npc, whose object is found by that name), 1 the text,
+    // 2 the talk state (an Npc's animator state name), 3 setCharDirection, 4 facingLeft, 6 camPosition.
+    void ConvertFrom(const SpreadSheetMirelCommand& row) override;
+    // The scene object of an Npc speaker named in a row; logs when the loaded scenes have none.
+    static Ref<GameObject> FindSpeakerObject(const std::string& name);
 
 protected:
     void OnEnter() override;

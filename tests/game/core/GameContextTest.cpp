@@ -31,7 +31,7 @@ TEST(GameContext, TheDemoTownLeavesTheseServicesUnimplemented) {
     const std::vector<std::string> missing = GameContext::Current()->Unimplemented(GameServices{});
     std::printf("services without an implementer: %s\n", Joined(missing).c_str());
     EXPECT_EQ(missing,
-              (std::vector<std::string>{"book menu", "code lock", "debug panel", "dive",
+              (std::vector<std::string>{"book menu", "debug panel", "dive",
                                         "interaction wheel", "parallax", "pause menu", "progress",
                                         "random events", "start-up screens", "touch overlay", "weather"}));
 }
