@@ -463,7 +463,6 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<PasswordDialogBox>("PasswordDialogBox");
     types.Register<ShowPasswordDialog>("ShowPasswordDialog");
     // The code lock's tap targets.
-    OperationRegistry& ops = types.Operations();
     ops.Add("TurnWheelUp", &PasswordDialogBox::TurnWheelUp);
     ops.Add("TurnWheelDown", &PasswordDialogBox::TurnWheelDown);
     ops.Add("ConfirmCode", &PasswordDialogBox::ConfirmCode);

@@ -981,6 +981,9 @@ def rooms(sprites_dir):
         "pixelsPerUnit": PPU,
         "pivot": [0.5, 0],
         "sprites": sprites,
+    })
+
+
 # ---- The emote balloon and the code lock's props -----------------------------------------------------
 
 # The balloon's animator states, in the game's value order (the names are the state names).

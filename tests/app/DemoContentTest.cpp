@@ -249,6 +249,8 @@ TEST(DemoContent, EveryPersonHasAFigureOfTheirOwnThatTalks) {
         }
     }
     EXPECT_GE(people, 3);
+}
+
 // Text reads on a phone held sideways: every label of the town's scenes (one canvas unit a frame pixel)
 // is set at 16 or more, and so is every size a text asks for inline.
 TEST(DemoContent, EveryLabelIsSetAtAPhoneSize) {
