@@ -14,10 +14,17 @@ namespace velmo {
 //   FRAME pad BUTTON down|up         SDL controller names: a, b, x, y, start, dpleft, ...
 //   FRAME axis NAME VALUE            leftx, lefty, righttrigger, ... VALUE in -1..1
 //   FRAME touch X Y down|move|up [FINGER]   X, Y in 0..1 of the screen
+//   FRAME finger ID down|move|up X Y        X, Y in pixels of the 640x360 frame from its top-left corner
+//                                           (as a screenshot shows them); fingers with other IDs are held
+//                                           at once
 //   FRAME quit
 // Frames count from 1; the events of frame F arrive at the start of frame F.
 class InputScript {
 public:
+    // The frame a finger line's pixels are of.
+    static constexpr int FRAME_WIDTH = 640;
+    static constexpr int FRAME_HEIGHT = 360;
+
     // False with `error` naming the line when the script is malformed.
     bool Parse(const std::string& text, std::string& error);
     bool Load(const std::filesystem::path& file, std::string& error);
