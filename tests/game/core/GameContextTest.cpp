@@ -33,7 +33,7 @@ TEST(GameContext, TheDemoTownLeavesTheseServicesUnimplemented) {
     EXPECT_EQ(missing,
               (std::vector<std::string>{"book menu", "code lock", "companion", "debug panel", "dive",
                                         "effects", "interaction wheel", "parallax", "pause menu", "progress",
-                                        "random events", "start-up screens", "touch overlay", "weather"}));
+                                        "random events", "start-up screens", "weather"}));
 }
 
 TEST(GameContext, AMissingServiceIsNamedOncePerCallerThenItsFallbackAnswers) {
