@@ -13,6 +13,7 @@
 #include "game/controls/InputManager.h"
 #include "game/controls/MenuButton.h"
 #include "game/controls/MobileInputButtonManager.h"
+#include "game/controls/VelmoInputModule.h"
 #include "game/core/GlobalFlowchart.h"
 #include "game/core/GlobalVariableLibrary.h"
 #include "game/core/VelmoSaveManager.h"
@@ -425,6 +426,35 @@ TEST(TouchOverlay, OpacityIsTheSettingClampedSoTheButtonsNeverVanish) {
     VelmoSaveManager::Instance().mainData.buttonOpacity = 0;
     rig.Overlay().RefreshOpacity();
     EXPECT_FLOAT_EQ(rig.Find("TouchOverlay/Buttons")->GetComponent<CanvasGroup>()->alpha, 0.1f);
+}
+
+// A desktop mouse over the window: held down over the right arrow from frame 3 to frame 5.
+class MouseOnTheRightArrow : public BaseInput {
+public:
+    bool MousePresent() const override { return true; }
+    Vec2 MousePosition() const override { return {156, 96}; } // screen points, y up
+    bool GetMouseButtonDown(int b) const override { return b == 0 && Time::frameCount == 3; }
+    bool GetMouseButtonUp(int b) const override { return b == 0 && Time::frameCount == 6; }
+    bool GetMouseButton(int b) const override {
+        return b == 0 && Time::frameCount >= 3 && Time::frameCount < 6;
+    }
+    Vec2 MouseScrollDelta() const override { return {}; }
+    std::vector<Touch> Touches() const override { return {}; }
+    bool HasFocus() const override { return true; }
+};
+
+TEST(TouchOverlay, TheMouseHoldsATouchButtonLikeAFinger) {
+    OverlayRig rig;
+    rig.Find("UI")->GetComponent<VelmoInputModule>()->SetInputOverride(
+        std::make_unique<MouseOnTheRightArrow>());
+    MobileInputButtonManager& o = rig.Overlay();
+    rig.StepTo(3);
+    EXPECT_TRUE(o.RightButtonWasPressed());
+    rig.StepTo(5);
+    EXPECT_TRUE(o.RightButtonIsPressed());
+    rig.StepTo(6);
+    EXPECT_TRUE(o.RightButtonWasReleased());
+    EXPECT_FALSE(o.RightButtonIsPressed());
 }
 
 // Navigation ---------------------------------------------------------------------------------------------
