@@ -171,8 +171,8 @@ TEST(AppDemoTownEndToEnd, TheWholeWalkPlaysByTouchAlone) {
     }
 
     TempDir dir("demo-town-touch");
-    const auto walking = dir.path / "walking.png";
-    ExpectTheTownWalk(dir, "town-walk-touch.txt", {"300:" + walking.string()});
+    const auto walking = dir.path / "walking.png", changing = dir.path / "changing.png";
+    ExpectTheTownWalk(dir, "town-walk-touch.txt", {"300:" + walking.string(), "1200:" + changing.string()});
 
     // Walking right in the street: both arrows and confirm are drawn, the held right arrow lit.
     FrameBuffer f;
@@ -182,4 +182,8 @@ TEST(AppDemoTownEndToEnd, TheWholeWalkPlaysByTouchAlone) {
     EXPECT_GT(left, 200) << "the left arrow's ring and glyph";
     EXPECT_GT(confirm, 200);
     EXPECT_GT(right, left + 300) << "the held arrow shows its lit face";
+    // During a room change the screen is dark and no button shows.
+    ASSERT_TRUE(FrameBuffer::LoadPng(changing, f, error)) << error;
+    EXPECT_EQ(LightPixels(f, 18, 238, 70, 290), 0);
+    EXPECT_EQ(LightPixels(f, 548, 252, 608, 312), 0);
 }
