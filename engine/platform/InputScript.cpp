@@ -114,6 +114,7 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
             if (!ParseFloat(w[4], x) || !ParseFloat(w[5], y) || x < 0 || x > FRAME_WIDTH || y < 0 ||
                 y > FRAME_HEIGHT)
                 return fail("finger position must be pixels of the 640x360 frame");
+            e.tfinger.touchId = FRAME_TOUCH_ID;
             e.tfinger.fingerId = finger;
             e.tfinger.x = x / FRAME_WIDTH;
             e.tfinger.y = y / FRAME_HEIGHT;

@@ -24,6 +24,9 @@ public:
     // The frame a finger line's pixels are of.
     static constexpr int FRAME_WIDTH = 640;
     static constexpr int FRAME_HEIGHT = 360;
+    // The touch device of finger lines: their x, y are 0..1 of the frame, not of the window, so a window
+    // that letterboxes the frame maps them through its frame rectangle.
+    static constexpr SDL_TouchID FRAME_TOUCH_ID = -2;
 
     // False with `error` naming the line when the script is malformed.
     bool Parse(const std::string& text, std::string& error);
