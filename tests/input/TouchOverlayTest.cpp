@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/AxisEventData.h"
+#include "engine/ui/BaseInput.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
@@ -161,6 +162,23 @@ TEST(TouchOverlay, SlidingOffGivesNoClickAndOnlyAnArrowReportsTheLostHold) {
     EXPECT_EQ(rig.Clicks(0), std::vector<int>{});
     rig.StepTo(32);
     EXPECT_EQ(rig.Clicks(0), std::vector<int>{1}) << "down and up on the button clicks";
+}
+
+TEST(TouchOverlay, HidingAHeldArrowLetsGoOfIt) {
+    OverlayRig rig(Finger(3, 0, "down", RIGHT_ARROW) + Finger(3, 1, "down", CONFIRM));
+    MobileInputButtonManager& o = rig.Overlay();
+    rig.StepTo(4);
+    ASSERT_TRUE(o.RightButtonIsPressed());
+    ASSERT_TRUE(o.ConfirmButtonIsPressed());
+    o.SetVisibility(false);
+    EXPECT_FALSE(o.RightButtonIsPressed());
+    EXPECT_TRUE(o.RightButtonWasReleased()) << "whatever it moved stops";
+    EXPECT_FALSE(o.ConfirmButtonIsPressed());
+    EXPECT_FALSE(o.ConfirmButtonWasReleased());
+    rig.StepTo(6);
+    o.SetVisibility(true);
+    rig.StepTo(7);
+    EXPECT_FALSE(o.RightButtonIsPressed()) << "a finger still down does not press it again";
 }
 
 TEST(TouchOverlay, ANonClickableButtonIgnoresThePointerEntirely) {
@@ -511,20 +529,42 @@ TEST(UiNavigation, TwoTapsWithinAThirdOfASecondCountTwoClicks) {
     EXPECT_EQ(rig.Clicks(0), (std::vector<int>{1, 2, 1}));
 }
 
-TEST(UiNavigation, ReturnOnASelectionSubmitsAndIsNotAlsoTheGamesConfirm) {
-    for (bool selected : {true, false}) {
-        OverlayRig rig("3 key Return down\n");
-        GameObject* pick = rig.Find("Menu/Pick");
-        int submits = 0;
-        pick->GetComponent<EventTrigger>()->AddListener(UiEventType::Submit,
-                                                        [&](BaseEventData&) { ++submits; });
-        rig.StepTo(1);
-        if (selected) EventSystem::Current()->SetSelectedGameObject(pick);
-        rig.StepTo(3);
-        EXPECT_EQ(submits, selected ? 1 : 0);
-        EXPECT_EQ(InputManager::Instance()->CheckIfInputConfirmWasPressed(), !selected)
-            << (selected ? "the UI took the press" : "nothing to submit to: the game's Confirm");
-    }
+TEST(UiNavigation, APressTheSelectionTakesIsNotAlsoTheGames) {
+    // Return is Submit and the game's Interact; pad B is Cancel and the game's Cancel (and Run).
+    struct Case {
+        const char* press;
+        UiEventType event;
+        bool (InputManager::*game)();
+    };
+    const Case cases[] = {
+        {"3 key Return down\n", UiEventType::Submit, &InputManager::CheckIfInputConfirmWasPressed},
+        {"3 pad b down\n", UiEventType::Cancel, &InputManager::CheckIfInputCancelWasPressed}};
+    for (const Case& c : cases)
+        for (bool selected : {true, false}) {
+            OverlayRig rig(c.press);
+            GameObject* pick = rig.Find("Menu/Pick");
+            int events = 0;
+            pick->GetComponent<EventTrigger>()->AddListener(c.event, [&](BaseEventData&) { ++events; });
+            rig.StepTo(1);
+            if (selected) EventSystem::Current()->SetSelectedGameObject(pick);
+            rig.StepTo(3);
+            EXPECT_EQ(events, selected ? 1 : 0) << c.press;
+            EXPECT_EQ((InputManager::Instance()->*c.game)(), !selected)
+                << c.press << (selected ? "the UI took the press" : "nothing selected: the game's");
+        }
+}
+
+// The window lost its focus: nothing reaches the buttons.
+class Unfocused : public BaseInput {
+public:
+    bool HasFocus() const override { return false; }
+};
+
+TEST(UiNavigation, WithoutFocusTouchesAreIgnored) {
+    OverlayRig rig(Finger(3, 0, "down", RIGHT_ARROW));
+    rig.Find("UI")->GetComponent<VelmoInputModule>()->SetInputOverride(std::make_unique<Unfocused>());
+    rig.StepTo(4);
+    EXPECT_FALSE(rig.Overlay().RightButtonIsPressed());
 }
 
 } // namespace
