@@ -2,6 +2,7 @@
 
 #include "engine/platform/InputScript.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Window.h"
 #include "engine/ui/BaseInput.h"
 
 #include <gtest/gtest.h>
@@ -95,4 +96,30 @@ TEST(PlatformInputScript, AFingerLineIsAPointOfTheFrameFromItsTopLeft) {
     EXPECT_EQ(touches[1].fingerId, 4);
     EXPECT_FLOAT_EQ(touches[1].position.x, 600);
     EXPECT_FLOAT_EQ(touches[1].position.y, 10);
+}
+
+TEST(PlatformInputScript, AFingerLineIsAPointOfTheFrameInALetterboxedWindowToo) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+        Window window;
+        std::string error;
+        ASSERT_TRUE(window.Open("fingers", 640, 360, error)) << error;
+        // Wider than the frame: bars left and right.
+        SDL_SetWindowSize(window.Handle(), 1000, 400);
+        InputScript script;
+        ASSERT_TRUE(script.Parse("2 finger 0 down 320 180\n2 finger 1 down 100 50\n", error)) << error;
+        EngineSetupOptions options;
+        options.script = script;
+        options.window = &window;
+        TestEngine te("core", std::move(options));
+        te.Scenes().LoadScene("Empty");
+        te.Step(2);
+        std::vector<BaseInput::Touch> touches = BaseInput().Touches();
+        ASSERT_EQ(touches.size(), 2u);
+        EXPECT_NEAR(touches[0].position.x, 320, 0.5);
+        EXPECT_NEAR(touches[0].position.y, 180, 0.5);
+        EXPECT_NEAR(touches[1].position.x, 100, 0.5);
+        EXPECT_NEAR(touches[1].position.y, 310, 0.5);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
