@@ -33,6 +33,10 @@
 #include "game/camera/commands/ShowZizoSpellEffect.h"
 #include "game/camera/commands/TweenScreen.h"
 #include "game/controls/InputManager.h"
+#include "game/controls/MenuButton.h"
+#include "game/controls/MobileInputButton.h"
+#include "game/controls/MobileInputButtonManager.h"
+#include "game/controls/VelmoInputModule.h"
 #include "game/controls/commands/InputControllerCondition.h"
 #include "game/core/ChapterObjectContainer.h"
 #include "game/core/Gate.h"
@@ -326,6 +330,10 @@ void RegisterWorldTypes(TypeRegistry& types) {
 
 void RegisterGameTypes(TypeRegistry& types) {
     types.Register<InputManager>("InputManager");
+    types.Register<MenuButton>("MenuButton");
+    types.Register<MobileInputButton>("MobileInputButton");
+    types.Register<MobileInputButtonManager>("MobileInputButtonManager");
+    types.Register<VelmoInputModule>("VelmoInputModule");
     types.Register<InputControllerIf>("InputControllerIf");
     types.Register<InputControllerElseIf>("InputControllerElseIf");
     types.Register<MapNodeCanvas>("MapNodeCanvas");

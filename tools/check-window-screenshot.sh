@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs one scripted demo run (the town walk) headless and again in a window under a virtual X server, and
 # compares the screenshots pixel for pixel: the window must show the very frames of the headless run.
-# Usage: tools/check-window-screenshot.sh [path/to/velmo]   (default: build/app/velmo)
+# Usage: tools/check-window-screenshot.sh [path/to/velmo] [script]
+#   (default: build/app/velmo and tests/fixtures/demo-runs/town-walk.txt; town-walk-touch.txt is the same walk
+#   played on the touch buttons)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 velmo="$(realpath "${1:-build/app/velmo}")"
@@ -12,7 +14,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # The end-to-end town walk of the app tests: the street talk and choice, the lane, the shed.
-script="tests/fixtures/demo-runs/town-walk.txt"
+script="${2:-tests/fixtures/demo-runs/town-walk.txt}"
 shots=(120 540 790 1300 2020)
 
 run() { # mode, then the velmo prefix

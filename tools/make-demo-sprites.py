@@ -1217,6 +1217,53 @@ def companions(content, sprites_dir):
         })
 
 
+# The phone's on-screen buttons: a disc with a big glyph, and a lit one while a finger holds it.
+TOUCH_GLYPHS = {
+    "upleft": ["###..", "##...", "#.#..", "...#.", "....#"],
+    "upright": ["..###", "...##", "..#.#", ".#...", "#...."],
+    "downleft": ["....#", "...#.", "#.#..", "##...", "###.."],
+    "downright": ["#....", ".#...", "..#.#", "...##", "..###"],
+    "pause": [".....", "##.##", "##.##", "##.##", "....."],
+    "confirm": [".###.", "#...#", "#...#", "#...#", ".###."],
+}
+TOUCH_BUTTONS = [
+    ("Right", "right"), ("Up", "up"), ("Left", "left"), ("Down", "down"), ("Confirm", "confirm"),
+    ("Cancel", "cross"), ("Special", "star"), ("Book", "book"), ("Pause", "pause"),
+    ("UpLeft", "upleft"), ("UpRight", "upright"), ("DownLeft", "downleft"), ("DownRight", "downright"),
+]
+
+
+def touch_buttons(out_dir):
+    size, scale = 26, 3
+    c = Canvas(size * len(TOUCH_BUTTONS), size * 2)
+    looks = [((28, 34, 56, 150), (236, 238, 246, 230)), ((236, 238, 246, 235), (28, 34, 56, 255))]
+    for i, (_, glyph) in enumerate(TOUCH_BUTTONS):
+        bitmap = TOUCH_GLYPHS.get(glyph) or GLYPH_BITMAPS[glyph]
+        for row, (face, mark) in enumerate(looks):
+            ox, oy = i * size, row * size
+            r = size / 2 - 0.5
+            for y in range(size):
+                for x in range(size):
+                    d = ((x - r) ** 2 + (y - r) ** 2) ** 0.5
+                    if d <= r - 1.5:
+                        c.set(ox + x, oy + y, face)
+                    elif d <= r:
+                        c.set(ox + x, oy + y, mark)
+            g0 = (size - 5 * scale) // 2
+            for gy, line in enumerate(bitmap):
+                for gx, ch in enumerate(line):
+                    if ch == "#":
+                        c.rect(ox + g0 + gx * scale, oy + g0 + gy * scale, ox + g0 + gx * scale + scale - 1,
+                               oy + g0 + gy * scale + scale - 1, mark)
+    write_png(os.path.join(out_dir, "TouchButtons.png"), c.width, c.height, c.px)
+    sprites = []
+    for i, (name, _) in enumerate(TOUCH_BUTTONS):
+        sprites.append({"name": "Touch_" + name, "rect": [size * i, 0, size, size]})
+        sprites.append({"name": "Touch_" + name + "_Down", "rect": [size * i, size, size, size]})
+    write_json(os.path.join(out_dir, "TouchButtons.json"),
+               {"type": "SpriteSheet", "texture": "TouchButtons.png", "pixelsPerUnit": PPU, "sprites": sprites})
+
+
 def main():
     repo = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(repo, "content")
@@ -1234,6 +1281,7 @@ def main():
     companions(content, out_dir)
     emote_balloon(content, out_dir)
     lock_props(out_dir)
+    touch_buttons(out_dir)
     print("wrote sprites and animations to", os.path.normpath(os.path.join(content, "Resources")))
 
 

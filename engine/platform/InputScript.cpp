@@ -95,6 +95,29 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
             e.type = SDL_CONTROLLERAXISMOTION;
             e.caxis.axis = static_cast<Uint8>(a);
             e.caxis.value = static_cast<Sint16>(std::lround(v * 32767.0f));
+        } else if (kind == "finger") {
+            if (w.size() != 6) return fail("expected: FRAME finger ID down|move|up X Y");
+            int64_t finger = 0;
+            auto [fp, fec] = std::from_chars(w[2].data(), w[2].data() + w[2].size(), finger);
+            if (fec != std::errc() || fp != w[2].data() + w[2].size() || finger < 0 || finger > 99)
+                return fail("finger must be a whole number from 0 to 99");
+            const std::string& state = w[3];
+            if (state == "down")
+                e.type = SDL_FINGERDOWN;
+            else if (state == "move")
+                e.type = SDL_FINGERMOTION;
+            else if (state == "up")
+                e.type = SDL_FINGERUP;
+            else
+                return fail("finger state must be down, move or up");
+            float x = 0, y = 0;
+            if (!ParseFloat(w[4], x) || !ParseFloat(w[5], y) || x < 0 || x > FRAME_WIDTH || y < 0 ||
+                y > FRAME_HEIGHT)
+                return fail("finger position must be pixels of the 640x360 frame");
+            e.tfinger.touchId = FRAME_TOUCH_ID;
+            e.tfinger.fingerId = finger;
+            e.tfinger.x = x / FRAME_WIDTH;
+            e.tfinger.y = y / FRAME_HEIGHT;
         } else if (kind == "touch") {
             if (w.size() != 5 && w.size() != 6)
                 return fail("expected: FRAME touch X Y down|move|up [FINGER]");

@@ -3,11 +3,28 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Window.h"
 
 namespace velmo {
 
 Platform::Platform(Window* window, InputScript script, FramePacer* pacer)
     : window_(window), pacer_(pacer), script_(std::move(script)) {}
+
+SDL_Event Platform::FrameFingerToWindow(const SDL_Event& e) const {
+    if (e.tfinger.touchId != InputScript::FRAME_TOUCH_ID || !window_ || !window_->Handle()) return e;
+    // Touches are 0..1 of the window in window points; the frame rectangle is in drawable pixels.
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_->Handle(), &ww, &wh);
+    if (SDL_Renderer* r = SDL_GetRenderer(window_->Handle())) SDL_GetRendererOutputSize(r, &ow, &oh);
+    const SDL_Rect fr = window_->FrameRect();
+    if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0 || fr.w <= 0 || fr.h <= 0) return e;
+    SDL_Event out = e;
+    out.tfinger.x =
+        (static_cast<float>(fr.x) + e.tfinger.x * static_cast<float>(fr.w)) / static_cast<float>(ow);
+    out.tfinger.y =
+        (static_cast<float>(fr.y) + e.tfinger.y * static_cast<float>(fr.h)) / static_cast<float>(oh);
+    return out;
+}
 
 Platform* Platform::Current() {
     Engine* e = Engine::TryGet();
@@ -32,7 +49,9 @@ void Platform::PumpEvents() {
     }
     if (auto* events = script_.EventsFor(Time::frameCount))
         for (const SDL_Event& e : *events)
-            Deliver(e);
+            Deliver(e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP
+                        ? FrameFingerToWindow(e)
+                        : e);
     auto injected = std::move(injected_);
     injected_.clear();
     for (const SDL_Event& e : injected)

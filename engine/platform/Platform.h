@@ -36,6 +36,8 @@ public:
 
 private:
     void Deliver(const SDL_Event& e);
+    // A scripted finger given in frame coordinates, as the window reports a real one.
+    SDL_Event FrameFingerToWindow(const SDL_Event& e) const;
     Window* window_;
     FramePacer* pacer_;
     InputScript script_;

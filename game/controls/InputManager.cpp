@@ -1,4 +1,5 @@
 #include "game/controls/InputManager.h"
+#include "game/controls/MobileInputButtonManager.h"
 #include "game/core/GameContext.h"
 
 #include "engine/core/Engine.h"
@@ -64,7 +65,8 @@ void InputManager::SetTouchButtonSource(Component* source) {
 }
 
 TouchButtonSource* InputManager::TouchSource() const {
-    return dynamic_cast<TouchButtonSource*>(touchSource_.Get());
+    if (auto* source = dynamic_cast<TouchButtonSource*>(touchSource_.Get())) return source;
+    return MobileInputButtonManager::Instance();
 }
 
 // The binding answers first; only when it says no is the touch button asked, because asking marks the
@@ -142,6 +144,9 @@ bool InputManager::CheckIfInputConfirmWasPressed() {
 void InputManager::UseConfirmPress() {
     confirmUsedFrame_ = Time::frameCount;
 }
+void InputManager::UseCancelPress() {
+    cancelUsedFrame_ = Time::frameCount;
+}
 bool InputManager::CheckIfInputConfirmIsPressed() {
     return VELMO_BINDING(Interact, IsPressed) || TouchIsPressed(Touch::Confirm);
 }
@@ -152,6 +157,7 @@ bool InputManager::CheckIfInputSpecialIsPressed() {
     return VELMO_BINDING(Special, IsPressed) || TouchIsPressed(Touch::Special);
 }
 bool InputManager::CheckIfInputCancelWasPressed() {
+    if (cancelUsedFrame_ == Time::frameCount) return false;
     return VELMO_BINDING(Cancel, WasPressed) || TouchWasPressed(Touch::Cancel);
 }
 bool InputManager::CheckIfInputCancelIsPressed() {

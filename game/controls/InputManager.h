@@ -50,6 +50,8 @@ public:
     // The dialogue took this frame's Confirm press (to complete or end a line, or to pick an option): for
     // the rest of the frame it no longer counts as went-down, so it cannot also start an interaction.
     void UseConfirmPress();
+    // The same for Cancel (the UI's selection took the press).
+    void UseCancelPress();
     bool CheckIfInputConfirmIsPressed();
     bool CheckIfInputInteractionWasPressed() { return CheckIfInputConfirmWasPressed(); }
     bool CheckIfInputInteractionIsPressed() { return CheckIfInputConfirmIsPressed(); }
@@ -86,7 +88,8 @@ public:
     VelmoMainManager::Platform GetLastInputPlatform(VelmoMainManager::Platform buildPlatform) const;
     static bool CheckIfControllerActive() { return true; }
 
-    // The touch overlay: a component implementing TouchButtonSource (null: no touch buttons).
+    // The touch overlay: a component implementing TouchButtonSource (null: the game's on-screen buttons,
+    // when there are any).
     void SetTouchButtonSource(Component* source);
 
 protected:
@@ -96,6 +99,7 @@ protected:
 
 private:
     int64_t confirmUsedFrame_ = -1;
+    int64_t cancelUsedFrame_ = -1;
     using Touch = TouchButtonSource::Button;
     TouchButtonSource* TouchSource() const;
     bool TouchWasPressed(Touch b) const;

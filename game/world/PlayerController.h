@@ -183,6 +183,7 @@ public:
     // The player as the rest of the game reaches it.
     GameObject* Object() override { return gameObject(); }
     bool Controllable() const override { return isControllable; }
+    bool WalkedByScript() const override { return Automated(); }
     bool FacingLeft() const override;
     void SetFacingLeft(bool left) override;
     void SetVisible(bool visible) override;

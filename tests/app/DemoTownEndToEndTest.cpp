@@ -1,6 +1,7 @@
 // The demo town played end to end by the real program from an empty data folder: start-up, the street,
 // the neighbour's talk and the choice, the lane whose way to the shed the talk opened, the shed and its key.
-// The script is tests/fixtures/demo-runs/town-walk.txt (the windowed-run check plays it too).
+// The script is tests/fixtures/demo-runs/town-walk.txt (the windowed-run check plays it too); the same walk
+// by touch alone is town-walk-touch.txt.
 #include "support/AppRun.h"
 #include "support/TestEngine.h"
 
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 using namespace velmo;
 using velmo::test::RunCli;
@@ -25,12 +27,12 @@ namespace {
 constexpr uint32_t NPC_BALLOON = 0xFFD2D2D2;  // the neighbour's colour (210, 210, 210)
 constexpr uint32_t ZUZU_BALLOON = 0xFF7B7EC5; // the boy's colour (123, 126, 197)
 
-} // namespace
-
-TEST(AppDemoTownEndToEnd, StreetTalkChoiceLaneAndShedFromAnEmptyDataFolder) {
-    TempDir dir("demo-town-e2e");
+// Plays a town-walk script from an empty data folder and checks the rooms, the variables, the autosave and
+// the balloons; `extra` adds screenshots (FRAME:PNG) of the caller's.
+void ExpectTheTownWalk(const TempDir& dir, const std::string& scriptName,
+                       const std::vector<std::string>& extra = {}) {
     const auto data = dir.path / "data", log = dir.path / "run.log";
-    const auto script = std::filesystem::path(VELMO_FIXTURES_DIR) / "demo-runs" / "town-walk.txt";
+    const auto script = std::filesystem::path(VELMO_FIXTURES_DIR) / "demo-runs" / scriptName;
     const auto neighbour = dir.path / "neighbour.png", boy = dir.path / "boy.png",
                shed = dir.path / "shed.png";
     std::vector<std::string> args = {"--headless",
@@ -50,6 +52,10 @@ TEST(AppDemoTownEndToEnd, StreetTalkChoiceLaneAndShedFromAnEmptyDataFolder) {
                                      "790:" + boy.string(),
                                      "--screenshot",
                                      "2020:" + shed.string()};
+    for (const std::string& shot : extra) {
+        args.push_back("--screenshot");
+        args.push_back(shot);
+    }
     ASSERT_EQ(RunCli(args), EXIT_OK);
 
     std::string text, error;
@@ -130,4 +136,54 @@ TEST(AppDemoTownEndToEnd, StreetTalkChoiceLaneAndShedFromAnEmptyDataFolder) {
     EXPECT_LT(velmo::test::FindColour(f, NPC_BALLOON).count, 50);
     ASSERT_TRUE(FrameBuffer::LoadPng(shed, f, error)) << error;
     EXPECT_GT(velmo::test::FindColour(f, ZUZU_BALLOON).count, 400);
+}
+
+// Pixels of the frame in a box (x, y from the top-left) at least this light in every channel.
+int LightPixels(const FrameBuffer& f, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const uint32_t c = f.At(x, y);
+            n += ((c >> 16) & 0xFF) > 200 && ((c >> 8) & 0xFF) > 200 && (c & 0xFF) > 200;
+        }
+    return n;
+}
+
+} // namespace
+
+TEST(AppDemoTownEndToEnd, StreetTalkChoiceLaneAndShedFromAnEmptyDataFolder) {
+    TempDir dir("demo-town-e2e");
+    ExpectTheTownWalk(dir, "town-walk.txt");
+}
+
+// The same walk with the on-screen buttons only: arrows, a double tap to run, confirm, taps on the balloons.
+TEST(AppDemoTownEndToEnd, TheWholeWalkPlaysByTouchAlone) {
+    const auto script = std::filesystem::path(VELMO_FIXTURES_DIR) / "demo-runs" / "town-walk-touch.txt";
+    std::string text, error;
+    ASSERT_TRUE(ReadTextFile(script, text, error)) << error;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string frame, kind;
+        words >> frame >> kind;
+        EXPECT_EQ(kind, "finger") << "not a touch: " << line;
+    }
+
+    TempDir dir("demo-town-touch");
+    const auto walking = dir.path / "walking.png", changing = dir.path / "changing.png";
+    ExpectTheTownWalk(dir, "town-walk-touch.txt", {"300:" + walking.string(), "1200:" + changing.string()});
+
+    // Walking right in the street: both arrows and confirm are drawn, the held right arrow lit.
+    FrameBuffer f;
+    ASSERT_TRUE(FrameBuffer::LoadPng(walking, f, error)) << error;
+    const int right = LightPixels(f, 130, 238, 182, 290), left = LightPixels(f, 18, 238, 70, 290),
+              confirm = LightPixels(f, 548, 252, 608, 312);
+    EXPECT_GT(left, 200) << "the left arrow's ring and glyph";
+    EXPECT_GT(confirm, 200);
+    EXPECT_GT(right, left + 300) << "the held arrow shows its lit face";
+    // During a room change the screen is dark and no button shows.
+    ASSERT_TRUE(FrameBuffer::LoadPng(changing, f, error)) << error;
+    EXPECT_EQ(LightPixels(f, 18, 238, 70, 290), 0);
+    EXPECT_EQ(LightPixels(f, 548, 252, 608, 312), 0);
 }

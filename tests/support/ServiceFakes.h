@@ -24,6 +24,8 @@ struct NullPlayer : PlayerService {
     GameObject* Object() override { return object.Get(); }
     bool Controllable() const override { return controllable; }
     void SetControllable(bool c, bool) override { controllable = c; }
+    bool walkedByScript = false;
+    bool WalkedByScript() const override { return walkedByScript; }
     bool FacingLeft() const override { return facingLeft; }
     void SetFacingLeft(bool left) override { facingLeft = left; }
     void SetVisible(bool) override {}
@@ -93,8 +95,13 @@ struct NullAudio : AudioService {
 
 struct NullPauseMenu : PauseMenuService {
     bool open = false;
+    bool enableToOpen = true, canBeOpened = false;
+    int opened = 0;
     bool IsOpen() const override { return open; }
-    void SetEnableToOpen(bool) override {}
+    void SetEnableToOpen(bool e) override { enableToOpen = e; }
+    bool EnableToOpen() const override { return enableToOpen; }
+    bool CanBeOpened() const override { return canBeOpened; }
+    void Open() override { ++opened; }
 };
 
 struct NullBookMenu : BookMenuService {

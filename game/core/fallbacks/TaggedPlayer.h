@@ -10,6 +10,7 @@ public:
     GameObject* Object() override;
     bool Controllable() const override { return true; }
     void SetControllable(bool, bool) override {}
+    bool WalkedByScript() const override { return false; }
     bool FacingLeft() const override;
     void SetFacingLeft(bool left) override;
     void SetVisible(bool visible) override;

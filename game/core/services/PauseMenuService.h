@@ -9,6 +9,10 @@ public:
 
     virtual bool IsOpen() const = 0;
     virtual void SetEnableToOpen(bool enable) = 0;
+    virtual bool EnableToOpen() const = 0;
+    // Whether Open would open the menu now.
+    virtual bool CanBeOpened() const = 0;
+    virtual void Open() = 0;
 };
 
 } // namespace velmo

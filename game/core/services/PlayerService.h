@@ -17,6 +17,8 @@ public:
     virtual bool Controllable() const = 0;
     // changeState: also go idle (losing control) or back to the normal state machine.
     virtual void SetControllable(bool controllable, bool changeState) = 0;
+    // A scripted walk moves the player (input is ignored meanwhile).
+    virtual bool WalkedByScript() const = 0;
     // Mirrored sprite means facing left.
     virtual bool FacingLeft() const = 0;
     virtual void SetFacingLeft(bool left) = 0;
