@@ -7,6 +7,7 @@ Outputs under <content-dir>/Resources/Sprites/:
   Boy.png + Boy.json          a boy, 16x24 frames: idle_0..1, walk_0..3 (facing right, pivot at the feet)
   Scenery.png + Scenery.json  background hills, a ground strip and a cloud
   Town.png + Town.json        the town's props: fence, crate, key, diary, puddle
+  Icons.png + Icons.json      the option wheel's and the toasts' icons, 16x16 each
 The output is the same on every run, so the committed files only change when this script does.
 """
 import json
@@ -517,6 +518,215 @@ def button_glyphs(out_dir):
     })
 
 
+# The option wheel's and the toasts' icons, 16x16 each: "#" the ink, "o" the fill, "." clear.
+ICON_BITMAPS = {
+    "talk": [
+        "................",
+        "..##########....",
+        ".#oooooooooo#...",
+        "#oooooooooooo#..",
+        "#oo##oo##oo#o#..",
+        "#oooooooooooo#..",
+        "#oooooooooooo#..",
+        ".#oooooooooo#...",
+        "..####oo####....",
+        "......#o#.......",
+        ".......##.......",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+    ],
+    "examine": [
+        "................",
+        "....#####.......",
+        "...#ooooo#......",
+        "..#oo###oo#.....",
+        "..#o#...#o#.....",
+        "..#o#...#o#.....",
+        "..#oo###oo#.....",
+        "...#ooooo##.....",
+        "....#####o##....",
+        ".........#oo#...",
+        "..........#oo#..",
+        "...........#oo#.",
+        "............###.",
+        "................",
+        "................",
+        "................",
+    ],
+    "interact": [
+        "................",
+        "......##........",
+        ".....#oo#.......",
+        ".....#oo#.......",
+        ".....#oo###.....",
+        ".....#oo#oo##...",
+        "..##.#oo#oo#o#..",
+        ".#oo##oooooooo#.",
+        ".#ooooooooooo#..",
+        "..#oooooooooo#..",
+        "...#ooooooooo#..",
+        "....#oooooo##...",
+        ".....######.....",
+        "................",
+        "................",
+        "................",
+    ],
+    "dive": [
+        "................",
+        ".......##.......",
+        "......#oo#......",
+        ".....#oooo#.....",
+        "....#oo##oo#....",
+        "...#oo#..#oo#...",
+        "..#oo#....#oo#..",
+        "..#o#......#o#..",
+        "..#oo#....#oo#..",
+        "...#oo####oo#...",
+        "....#oooooo#....",
+        ".....######.....",
+        "................",
+        "................",
+        "................",
+        "................",
+    ],
+    "letter": [
+        "................",
+        "................",
+        ".##############.",
+        ".#oo########oo#.",
+        ".#o#oooooooo#o#.",
+        ".#ooo#oooo#ooo#.",
+        ".#ooooo##ooooo#.",
+        ".#oooooooooooo#.",
+        ".#oooooooooooo#.",
+        ".#oooooooooooo#.",
+        ".##############.",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+    ],
+    "star": [
+        ".......##.......",
+        "......#oo#......",
+        "......#oo#......",
+        ".....#oooo#.....",
+        "######oooo######",
+        "#oooooooooooooo#",
+        ".#oooooooooooo#.",
+        "..#oooooooooo#..",
+        "...#oooooooo#...",
+        "...#oooooooo#...",
+        "..#oooo##oooo#..",
+        "..#ooo#..#ooo#..",
+        ".#oo##....##oo#.",
+        ".###........###.",
+        "................",
+        "................",
+    ],
+    "check": [
+        "................",
+        "..............#.",
+        ".............#o#",
+        "............#oo#",
+        "...........#oo#.",
+        "..........#oo#..",
+        ".#.......#oo#...",
+        "#o#.....#oo#....",
+        "#oo#...#oo#.....",
+        ".#oo#.#oo#......",
+        "..#oo#oo#.......",
+        "...#ooo#........",
+        "....#o#.........",
+        ".....#..........",
+        "................",
+        "................",
+    ],
+    "bag": [
+        "................",
+        ".....######.....",
+        "....#oooooo#....",
+        "....#o####o#....",
+        "..############..",
+        ".#oooooooooooo#.",
+        ".#oooooooooooo#.",
+        ".#ooooo##ooooo#.",
+        ".#ooooo##ooooo#.",
+        ".#oooooooooooo#.",
+        ".#oooooooooooo#.",
+        ".#oooooooooooo#.",
+        "..############..",
+        "................",
+        "................",
+        "................",
+    ],
+    "page": [
+        "................",
+        "..#########.....",
+        "..#ooooooo##....",
+        "..#ooooooo#o#...",
+        "..#oo###oo####..",
+        "..#oooooooooo#..",
+        "..#oo######oo#..",
+        "..#oooooooooo#..",
+        "..#oo######oo#..",
+        "..#oooooooooo#..",
+        "..#oo####oooo#..",
+        "..#oooooooooo#..",
+        "..############..",
+        "................",
+        "................",
+        "................",
+    ],
+    "close": [
+        "................",
+        "................",
+        "..##........##..",
+        ".#oo#......#oo#.",
+        "..#oo#....#oo#..",
+        "...#oo#..#oo#...",
+        "....#oo##oo#....",
+        ".....#oooo#.....",
+        ".....#oooo#.....",
+        "....#oo##oo#....",
+        "...#oo#..#oo#...",
+        "..#oo#....#oo#..",
+        ".#oo#......#oo#.",
+        "..##........##..",
+        "................",
+        "................",
+    ],
+}
+ICONS = [("talk", (250, 250, 250, 255)), ("examine", (250, 230, 150, 255)), ("interact", (240, 200, 160, 255)),
+         ("dive", (170, 220, 250, 255)), ("letter", (250, 245, 225, 255)), ("star", (250, 210, 80, 255)),
+         ("check", (140, 220, 120, 255)), ("bag", (200, 150, 100, 255)), ("page", (245, 235, 205, 255)),
+         ("close", (250, 250, 250, 255))]
+
+
+def icons(out_dir):
+    size = 16
+    c = Canvas(size * len(ICONS), size)
+    ink = (30, 24, 32, 255)
+    for i, (name, fill) in enumerate(ICONS):
+        for y, row in enumerate(ICON_BITMAPS[name]):
+            for x, ch in enumerate(row):
+                if ch == "#":
+                    c.set(i * size + x, y, ink)
+                elif ch == "o":
+                    c.set(i * size + x, y, fill)
+    write_png(os.path.join(out_dir, "Icons.png"), c.width, c.height, c.px)
+    write_json(os.path.join(out_dir, "Icons.json"), {
+        "type": "SpriteSheet",
+        "texture": "Icons.png",
+        "pixelsPerUnit": PPU,
+        "sprites": [{"name": n, "rect": [size * i, 0, size, size]} for i, (n, _) in enumerate(ICONS)],
+    })
+
+
 def main():
     repo = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(repo, "content")
@@ -529,6 +739,7 @@ def main():
     props(out_dir)
     town(out_dir)
     button_glyphs(out_dir)
+    icons(out_dir)
     print("wrote sprites and animations to", os.path.normpath(os.path.join(content, "Resources")))
 
 
