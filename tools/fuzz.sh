@@ -7,7 +7,7 @@
 #   slot          a slot file (JSON)                     scene         a scene file, loaded and run
 #   flowchart     a flowchart's variables and blocks     loc-json      a localisation table (JSON)
 #   loc-csv       spreadsheet text, shipped or downloaded keybindings  the key-binding text
-#   input-script  the --input script
+#   input-script  the --input script                   achievements  the local game services' earned ids
 # Each corpus starts from the repo's fixtures (and the demo content) and is kept in FUZZ_DIR/<target>
 # (default: <build>/corpus), so a longer local run goes on where the last one stopped. A failing input is
 # written to <build>/crashes/<target>/: once fixed, it goes to tests/fixtures/fuzz/<target>/, which the
@@ -15,7 +15,7 @@
 # build-fuzz). Exit status: 0 no failure, 1 a target failed, 2 the set-up failed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-all=(nrbf main-records slot scene flowchart loc-json loc-csv keybindings input-script)
+all=(nrbf main-records slot scene flowchart loc-json loc-csv keybindings input-script achievements)
 which="${1:-}"
 seconds="${2:-60}"
 if [ -z "$which" ]; then
@@ -94,6 +94,7 @@ PY
     loc-csv) seed "$dir" "$fixtures" "$root/content" -name '*.csv' ;;
     keybindings) seed "$dir" "$fixtures/saves" -name 'keybindings*.json' ;;
     input-script) seed "$dir" "$fixtures/demo-runs" -name '*.txt' ;;
+    achievements) seed "$dir" "$fixtures/saves" -name 'Achievements*.json' ;;
     esac
     if [ -d "$fixtures/fuzz/$1" ]; then seed "$dir" "$fixtures/fuzz/$1"; fi
 }
