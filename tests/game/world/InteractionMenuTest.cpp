@@ -110,6 +110,18 @@ TEST(WorldInteractionMenu, OpensOnTheLastChoiceStepsBackFromAnEmptyEntryAndWraps
 
     for (auto [index, expected] : std::vector<std::pair<int, int>>{{-1, 4}, {5, 0}, {-6, 4}, {12, 2}})
         EXPECT_EQ(m.GetNeutralizedIndex(index), expected) << index;
+    // Opened again while its slots still slide: they slide back to where they rested, not where they were.
+    std::vector<Vec3> resting;
+    for (auto& slot : m.optionUIArr)
+        resting.push_back(slot->startingPosition);
+    m.TurnRight();
+    m.Close();
+    rig.Open("A", {T::Talk});
+    for (size_t i = 0; i < resting.size(); ++i)
+        EXPECT_EQ(m.optionUIArr[i]->startingPosition, resting[i]) << "slot " << i;
+    rig.te->Step(30);
+    for (size_t i = 0; i < resting.size(); ++i)
+        EXPECT_EQ(m.optionUIArr[i]->transform().localPosition, resting[i]) << "slot " << i;
     const auto talkIcon = m.OptionList()[0].icon;
     ASSERT_NE(talkIcon, nullptr);
     EXPECT_EQ(m.optionUIArr[InteractionMenu::SELECTED_SLOT]->iconObject->sprite, talkIcon);
