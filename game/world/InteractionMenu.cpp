@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/flow/FlowRuntime.h"
 #include "game/controls/InputManager.h"
+#include "game/core/EventTriggerUtility.h"
 #include "game/core/GameContext.h"
 #include "game/core/InteractionItemObject.h"
 #include "game/core/InteractionObject.h"
@@ -93,6 +94,15 @@ void InteractionMenu::OnDestroy() {
 void InteractionMenu::Init() {
     for (size_t i = 0; i < optionUIArr.size(); ++i)
         if (InteractionOptionUI* slot = optionUIArr[i].Get()) slot->Bind(*this, static_cast<int>(i));
+    Image* close = cancelButton.Get();
+    if (!close || cancelBound_) return;
+    cancelBound_ = true;
+    Ref<InteractionMenu> self(this);
+    EventTriggerUtility::AddEventTrigger(*close->gameObject(), EventTriggerType::PointerClick,
+                                         [self](BaseEventData&) {
+                                             InteractionMenu* m = self.Get();
+                                             if (m && m->IsOpen() && !m->choosing_) m->Cancel();
+                                         });
 }
 
 bool InteractionMenu::IsOpen() const {

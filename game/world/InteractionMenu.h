@@ -97,6 +97,7 @@ private:
     Ref<InteractableObject> targetInteractableObject_;
     bool startsCaptured_ = false;
     bool choosing_ = false;
+    bool cancelBound_ = false;
     int64_t openedFrame_ = -1;
     float secondaryBeforeOpen_ = 1;
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/core/SessionData.h"
 #include "game/core/TimeManager.h"
@@ -208,6 +209,14 @@ TEST(WorldInteractionMenu, TalkSaysBeforeThenTalksAndATapTurnsOrChooses) {
     ASSERT_EQ(LogCapture::Count("before talking to A"), 1);
     EXPECT_EQ(LogCapture::Count("talked to A"), 1);
     EXPECT_LT(LogCapture::Find("before talking to A"), LogCapture::Find("talked to A"));
+
+    // The close button is the touch player's Cancel.
+    rig.Open("A", {T::Talk});
+    ASSERT_TRUE(m.cancelButton->gameObject()->ActiveSelf());
+    m.cancelButton->gameObject()->GetComponent<EventTrigger>()->OnUiEvent(UiEventType::PointerClick, tap);
+    rig.te->Step();
+    EXPECT_FALSE(m.IsOpen());
+    EXPECT_EQ(LogCapture::Count("wheel cancelled"), 1);
 }
 
 } // namespace
