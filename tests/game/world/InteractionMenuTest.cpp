@@ -183,6 +183,24 @@ TEST(WorldInteractionMenu, HoldsThePauseAndCancelRaisesItsEventOnceAndGivesBackT
                                         InteractionMenu::CANCEL_SOUND}));
 }
 
+TEST(WorldInteractionMenu, UnderAnOpenPauseMenuItTakesNoKeysAndClosingLeavesTheGamePaused) {
+    WheelRig rig("3 key Right down\n4 key Right up\n");
+    rig.Carry({});
+    NullPauseMenu pause;
+    pause.open = true;
+    Registered<PauseMenuService> registered(pause);
+    TimeManager::Instance().SetMainTimeScaleMultiplier(0);
+    InteractionMenu& m = rig.Open("A", {T::Talk, T::Examine});
+    rig.te->Step(4);
+    EXPECT_EQ(m.CurrentInteraction()->name, "Talk") << "the pause menu has the keys";
+    m.Close();
+    EXPECT_EQ(Time::timeScale, 0) << "the pause menu still holds the game";
+    pause.open = false;
+    rig.Open("A", {T::Talk});
+    m.Close();
+    EXPECT_EQ(Time::timeScale, 1) << "nothing holds it any more";
+}
+
 TEST(WorldInteractionMenu, KeysTurnAndChooseAndASecondConfirmInTheWaitStartsNothing) {
     // Right on frame 4; Confirm on frame 6 and again on frame 7, while the choice waits its frame.
     WheelRig rig("4 key Right down\n5 key Right up\n6 key Z down\n7 key Z up\n7 key Z down\n8 key Z up\n");
