@@ -5,6 +5,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
+#include "engine/flow/Flowchart.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/core/SessionData.h"
@@ -235,6 +236,25 @@ TEST(WorldInteractionMenu, TalkSaysBeforeThenTalksAndATapTurnsOrChooses) {
     rig.te->Step();
     EXPECT_FALSE(m.IsOpen());
     EXPECT_EQ(LogCapture::Count("wheel cancelled"), 1);
+}
+
+TEST(WorldInteractionMenu, TheCommandOpensItOverThePlayerWithItsOwnOptionsAndGoesOn) {
+    TestEngine te("progress");
+    std::string error;
+    ASSERT_TRUE(te.Scenes().LoadScene("Command", LoadSceneMode::Single, &error)) << error;
+    te.Step();
+    VelmoMainManager::ResetGame(true, false);
+    VelmoMainManager::CurrentSessionData()->currentItemList.clear();
+    ASSERT_TRUE(te.Scenes().Find("Story")->GetComponent<Flowchart>()->ExecuteBlock("Ask"));
+    te.Step();
+    InteractionMenu* m = InteractionMenu::Existing();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->IsOpen());
+    EXPECT_EQ(m->Target()->gameObject()->name, "Sign");
+    EXPECT_FALSE(m->CancelEnabled());
+    EXPECT_EQ(WheelRig::Names(*m), (std::vector<std::string>{"Examine", "Talk", "None", "None", "None"}));
+    EXPECT_EQ(m->transform().Position(), (Vec3{2, 1, 0})) << "over the player, by the offset";
+    EXPECT_TRUE(LogCapture::Contains("the wheel was asked for"));
 }
 
 } // namespace
