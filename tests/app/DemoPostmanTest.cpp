@@ -88,6 +88,8 @@ TEST(AppDemoPostman, HisWheelPausesTheStreetExaminesAndTalksAndTheLetterShowsIts
     EXPECT_EQ(LogCapture::Count("The postman gave the letter"), 1);
     const SessionData& s = *VelmoMainManager::CurrentSessionData();
     EXPECT_EQ(s.currentItemList, (std::vector<std::string>{"Letter"}));
+    ASSERT_EQ(s.collectedVerevuvStoryList.size(), 12u) << "one entry per page of the start-up's library";
+    EXPECT_TRUE(s.collectedVerevuvStoryList[SessionData::STARTING_PAGE]);
     ASSERT_EQ(s.activeTodoList.size(), 1u);
     EXPECT_EQ(s.activeTodoList[0].key, "DeliverLetter");
     NotificationManager* toasts = NotificationManager::Instance();
