@@ -11,6 +11,7 @@
 #include "engine/formats/AtomicFile.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/LocalGameServices.h"
 #include "engine/platform/PlatformPaths.h"
 #include "engine/platform/SdlStartup.h"
 #include "engine/platform/StopSignals.h"
@@ -203,6 +204,8 @@ int RunApp(const AppOptions& o) {
         RegisterEngineTypes(engine.Types());
         RegisterGameTypes(engine.Types());
         AddEngineModules(engine, std::move(setup));
+        // No platform services behind this build: the local stand-in keeps the earned ids.
+        engine.AddModule(std::make_unique<LocalGameServices>(engine.Config().dataDir));
         SetUpGame(engine);
         Log::Info("Velmo {} on '{}'", VELMO_VERSION, content.string());
 

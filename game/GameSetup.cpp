@@ -15,10 +15,12 @@
 #include "game/core/fallbacks/TaggedPlayer.h"
 #include "game/dialogue/DialogPositionAnchors.h"
 #include "game/dialogue/DialogueScreens.h"
+#include "game/story/StoryProgress.h"
 #include "game/text/LocalizationManager.h"
 #include "game/text/LocalizationManagerService.h"
 #include "game/world/CompanionManagers.h"
 #include "game/world/GateInteractables.h"
+#include "game/world/InteractionMenuOnDemand.h"
 
 #include <memory>
 
@@ -42,6 +44,8 @@ void ProvideServices(GameContext& context) {
     context.Provide<GateInteractionService>(std::make_unique<GateInteractables>());
     context.Provide<GateTravelService>(std::make_unique<SceneLoadGateTravel>());
     context.Provide<CompanionService>(std::make_unique<CompanionManagers>());
+    context.Provide<InteractionMenuService>(std::make_unique<InteractionMenuOnDemand>());
+    context.Provide<ProgressService>(std::make_unique<StoryProgress>());
 
     context.ProvideFallback<PlayerService>(std::make_unique<TaggedPlayer>());
     context.ProvideFallback<AudioService>(std::make_unique<EngineAudio>());

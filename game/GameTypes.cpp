@@ -44,6 +44,8 @@
 #include "game/core/GlobalVariableLibrary.h"
 #include "game/core/Initializer.h"
 #include "game/core/InitializerChecker.h"
+#include "game/core/InteractionItemObject.h"
+#include "game/core/InteractionObject.h"
 #include "game/core/MapInfo.h"
 #include "game/core/MapNodeCanvas.h"
 #include "game/core/MapReader.h"
@@ -102,6 +104,27 @@
 #include "game/dialogue/commands/OrrinSayFollower.h"
 #include "game/dialogue/commands/OrrinSayNavigator.h"
 #include "game/dialogue/commands/ShowPasswordDialog.h"
+#include "game/story/AchievementData.h"
+#include "game/story/CollectibleItem.h"
+#include "game/story/CollectibleLibrary.h"
+#include "game/story/NotificationManager.h"
+#include "game/story/NotificationUI.h"
+#include "game/story/QuestData.h"
+#include "game/story/VELMOMobileAchievementManager.h"
+#include "game/story/commands/AddCollectible.h"
+#include "game/story/commands/AddFairyTale.h"
+#include "game/story/commands/AddItemToInventory.h"
+#include "game/story/commands/AddQuestProgress.h"
+#include "game/story/commands/AddQuestToBucketList.h"
+#include "game/story/commands/AddQuestToToDoList.h"
+#include "game/story/commands/ClearToDoList.h"
+#include "game/story/commands/InventoryCondition.h"
+#include "game/story/commands/QuestCondition.h"
+#include "game/story/commands/RemoveAllItemFromInventory.h"
+#include "game/story/commands/RemoveItemFromInventory.h"
+#include "game/story/commands/ResetAllAchievements.h"
+#include "game/story/commands/UnlockAchievement.h"
+#include "game/story/commands/UnlockAllAchievements.h"
 #include "game/text/ButtonLegendLibrary.h"
 #include "game/text/ButtonLegendUI.h"
 #include "game/text/FlowchartLocalization.h"
@@ -131,6 +154,8 @@
 #include "game/world/InteractableObject_OpenInteractionMenu.h"
 #include "game/world/InteractableObject_ShowIcon.h"
 #include "game/world/InteractionBalloon.h"
+#include "game/world/InteractionMenu.h"
+#include "game/world/InteractionOptionUI.h"
 #include "game/world/NPCController.h"
 #include "game/world/NavigatorManager.h"
 #include "game/world/PlayerAutomatedController.h"
@@ -148,6 +173,7 @@
 #include "game/world/commands/FollowerIf.h"
 #include "game/world/commands/LookAtPlayer.h"
 #include "game/world/commands/MovePlayerToInteract.h"
+#include "game/world/commands/OpenInteractionMenu.h"
 #include "game/world/commands/PlayAnimationPlayer.h"
 #include "game/world/commands/PlayAnimationPlayerString.h"
 #include "game/world/commands/PlayAnimationPlayerZizo.h"
@@ -188,6 +214,7 @@
 #include "game/world/handlers/InteractableObjectItem.h"
 #include "game/world/handlers/InteractableObjectMirelMessage.h"
 #include "game/world/handlers/InteractableObjectNoItemInteraction.h"
+#include "game/world/handlers/InteractionMenuCancel.h"
 
 namespace velmo {
 
@@ -210,6 +237,12 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Register<InteractableObject_MoveScene>("InteractableObject_MoveScene");
     types.Register<BirdInterractController>("BirdInterractController");
     types.Register<InteractableObjectControlFromCollision>("InteractableObjectControlFromCollision");
+    types.Register<InteractionObject>("InteractionObject");
+    types.Register<InteractionItemObject>("InteractionItemObject");
+    types.Register<InteractionMenu>("InteractionMenu");
+    types.Register<InteractionOptionUI>("InteractionOptionUI");
+    types.Register<OpenInteractionMenu>("OpenInteractionMenu");
+    types.Register<InteractionMenuCancel>("InteractionMenuCancel");
 
     types.Register<MovePlayerToInteract>("MovePlayerToInteract");
     types.Register<PlayAnimationPlayer>("PlayAnimationPlayer");
@@ -326,6 +359,32 @@ void RegisterWorldTypes(TypeRegistry& types) {
     ops.Add("SetToDefaultNPCHitbox", &InteractableObject_OpenInteractionMenu::SetToDefaultNPCHitbox);
 }
 
+void RegisterStoryTypes(TypeRegistry& types) {
+    types.Register<QuestData>("QuestData");
+    types.Register<CollectibleItem>("CollectibleItem");
+    types.Register<CollectibleLibrary>("CollectibleLibrary");
+    types.Register<AchievementData>("AchievementData");
+    types.Register<NotificationManager>("NotificationManager");
+    types.Register<NotificationUI>("NotificationUI");
+    types.Register<VELMOMobileAchievementManager>("VELMOMobileAchievementManager");
+    types.Register<AddQuestToToDoList>("AddQuestToToDoList");
+    types.Register<AddQuestToBucketList>("AddQuestToBucketList");
+    types.Register<AddQuestProgress>("AddQuestProgress");
+    types.Register<ClearToDoList>("ClearToDoList");
+    types.Register<AddItemToInventory>("AddItemToInventory");
+    types.Register<RemoveItemFromInventory>("RemoveItemFromInventory");
+    types.Register<RemoveAllItemFromInventory>("RemoveAllItemFromInventory");
+    types.Register<AddCollectible>("AddCollectible");
+    types.Register<AddFairyTale>("AddFairyTale");
+    types.Register<UnlockAchievement>("UnlockAchievement");
+    types.Register<UnlockAllAchievements>("UnlockAllAchievements");
+    types.Register<ResetAllAchievements>("ResetAllAchievements");
+    types.Register<QuestIf>("QuestIf");
+    types.Register<QuestElseIf>("QuestElseIf");
+    types.Register<InventoryIf>("InventoryIf");
+    types.Register<InventoryElseIf>("InventoryElseIf");
+}
+
 } // namespace
 
 void RegisterGameTypes(TypeRegistry& types) {
@@ -376,6 +435,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Register<VelmoMainManager>("VelmoMainManager");
     RegisterGameAudioTypes(types);
     RegisterWorldTypes(types);
+    RegisterStoryTypes(types);
 
     // Rooms, scene changes, messages and the world commands.
     types.Register<MapInfo>("MapInfo");

@@ -8,6 +8,7 @@
 #   flowchart     a flowchart's variables and blocks     loc-json      a localisation table (JSON)
 #   loc-csv       spreadsheet text, shipped or downloaded keybindings  the key-binding text
 #   input-script  the --input script                     rows          a dialogue spreadsheet to import
+#   achievements  the local game services' earned ids
 # Each corpus starts from the repo's fixtures (and the demo content) and is kept in FUZZ_DIR/<target>
 # (default: <build>/corpus), so a longer local run goes on where the last one stopped. A failing input is
 # written to <build>/crashes/<target>/: once fixed, it goes to tests/fixtures/fuzz/<target>/, which the
@@ -15,7 +16,7 @@
 # build-fuzz). Exit status: 0 no failure, 1 a target failed, 2 the set-up failed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-all=(nrbf main-records slot scene flowchart loc-json loc-csv keybindings input-script rows)
+all=(nrbf main-records slot scene flowchart loc-json loc-csv keybindings input-script rows achievements)
 which="${1:-}"
 seconds="${2:-60}"
 if [ -z "$which" ]; then
@@ -95,6 +96,7 @@ PY
     keybindings) seed "$dir" "$fixtures/saves" -name 'keybindings*.json' ;;
     input-script) seed "$dir" "$fixtures/demo-runs" -name '*.txt' ;;
     rows) seed "$dir" "$fixtures/dialogue-rows" -name '*.csv' ;;
+    achievements) seed "$dir" "$fixtures/saves" -name 'Achievements*.json' ;;
     esac
     if [ -d "$fixtures/fuzz/$1" ]; then seed "$dir" "$fixtures/fuzz/$1"; fi
 }

@@ -67,6 +67,11 @@ def blip():
     return out
 
 
+def chime():
+    # Two rising notes: something gained (an item, a toast).
+    return tone(988.0, 0.09, 0.35) + tone(1480.0, 0.16, 0.3)
+
+
 def footstep(brightness, rng):
     # A short noise thump; brightness is how much of the raw noise passes the low-pass.
     n = int(0.09 * RATE)
@@ -163,6 +168,7 @@ def demo():
     town_rng = random.Random(23)  # its own stream, so the older sounds stay as they were
     write_wav(audio / "Demo" / "Splash.wav", splash(town_rng))
     write_wav(audio / "Demo" / "WindLoop.wav", wind_loop(town_rng))
+    write_wav(audio / "Demo" / "Chime.wav", chime())
 
     events = [
         {
@@ -228,6 +234,41 @@ def demo():
             "path": "event:/SFX/Splash",
             "sounds": ["Audio/Demo/Splash"],
             "bus": "bus:/SFX",
+        },
+        # The option wheel: opening, choosing and cancelling (turning is the scroll above).
+        {
+            "id": event_id("event:/SFX/Generic/SFX_Interact_OpenMenu"),
+            "path": "event:/SFX/Generic/SFX_Interact_OpenMenu",
+            "sounds": ["Audio/Demo/MenuBlip"],
+            "bus": "bus:/SFX",
+            "volume": 0.7,
+        },
+        {
+            "id": event_id("event:/SFX/Generic/SFX_Interact_Select"),
+            "path": "event:/SFX/Generic/SFX_Interact_Select",
+            "sounds": ["Audio/Demo/MenuBlip"],
+            "bus": "bus:/SFX",
+        },
+        {
+            "id": event_id("event:/SFX/Generic/SFX_Interact_Cancel"),
+            "path": "event:/SFX/Generic/SFX_Interact_Cancel",
+            "sounds": ["Audio/Demo/MenuBlip"],
+            "bus": "bus:/SFX",
+            "volume": 0.5,
+        },
+        # An item given, and the toasts of objectives.
+        {
+            "id": event_id("event:/SFX/Generic/SFX_Item_Get_Short"),
+            "path": "event:/SFX/Generic/SFX_Item_Get_Short",
+            "sounds": ["Audio/Demo/Chime"],
+            "bus": "bus:/SFX",
+        },
+        {
+            "id": event_id("event:/SFX/Generic/SFX_Menu_OK"),
+            "path": "event:/SFX/Generic/SFX_Menu_OK",
+            "sounds": ["Audio/Demo/Chime"],
+            "bus": "bus:/SFX",
+            "volume": 0.6,
         },
     ]
     events += emote_events(audio)

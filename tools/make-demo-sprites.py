@@ -15,6 +15,7 @@ Outputs under <content-dir>/Resources/Sprites/:
   Companions.png + .json      a guide, a follower and a postman, 16x24: <who>_idle_0..1, <who>_walk_0..3
   Emote.png + Emote.json      the emote balloon, 16x16 frames: <expression>_0..1 (and its animations)
   Lock.png + Lock.json        the house's cupboard with its code lock (closed, open) and the note
+  Icons.png + Icons.json      the option wheel's and the toasts' icons, 16x16 each
 The output is the same on every run, so the committed files only change when this script does.
 """
 import json
@@ -1264,6 +1265,215 @@ def touch_buttons(out_dir):
                {"type": "SpriteSheet", "texture": "TouchButtons.png", "pixelsPerUnit": PPU, "sprites": sprites})
 
 
+# The option wheel's and the toasts' icons, 16x16 each: "#" the ink, "o" the fill, "." clear.
+ICON_BITMAPS = {
+    "talk": [
+        "................",
+        "..##########....",
+        ".#oooooooooo#...",
+        "#oooooooooooo#..",
+        "#oo##oo##oo#o#..",
+        "#oooooooooooo#..",
+        "#oooooooooooo#..",
+        ".#oooooooooo#...",
+        "..####oo####....",
+        "......#o#.......",
+        ".......##.......",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+    ],
+    "examine": [
+        "................",
+        "....#####.......",
+        "...#ooooo#......",
+        "..#oo###oo#.....",
+        "..#o#...#o#.....",
+        "..#o#...#o#.....",
+        "..#oo###oo#.....",
+        "...#ooooo##.....",
+        "....#####o##....",
+        ".........#oo#...",
+        "..........#oo#..",
+        "...........#oo#.",
+        "............###.",
+        "................",
+        "................",
+        "................",
+    ],
+    "interact": [
+        "................",
+        "......##........",
+        ".....#oo#.......",
+        ".....#oo#.......",
+        ".....#oo###.....",
+        ".....#oo#oo##...",
+        "..##.#oo#oo#o#..",
+        ".#oo##oooooooo#.",
+        ".#ooooooooooo#..",
+        "..#oooooooooo#..",
+        "...#ooooooooo#..",
+        "....#oooooo##...",
+        ".....######.....",
+        "................",
+        "................",
+        "................",
+    ],
+    "dive": [
+        "................",
+        ".......##.......",
+        "......#oo#......",
+        ".....#oooo#.....",
+        "....#oo##oo#....",
+        "...#oo#..#oo#...",
+        "..#oo#....#oo#..",
+        "..#o#......#o#..",
+        "..#oo#....#oo#..",
+        "...#oo####oo#...",
+        "....#oooooo#....",
+        ".....######.....",
+        "................",
+        "................",
+        "................",
+        "................",
+    ],
+    "letter": [
+        "................",
+        "................",
+        ".##############.",
+        ".#oo########oo#.",
+        ".#o#oooooooo#o#.",
+        ".#ooo#oooo#ooo#.",
+        ".#ooooo##ooooo#.",
+        ".#oooooooooooo#.",
+        ".#oooooooooooo#.",
+        ".#oooooooooooo#.",
+        ".##############.",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+    ],
+    "star": [
+        ".......##.......",
+        "......#oo#......",
+        "......#oo#......",
+        ".....#oooo#.....",
+        "######oooo######",
+        "#oooooooooooooo#",
+        ".#oooooooooooo#.",
+        "..#oooooooooo#..",
+        "...#oooooooo#...",
+        "...#oooooooo#...",
+        "..#oooo##oooo#..",
+        "..#ooo#..#ooo#..",
+        ".#oo##....##oo#.",
+        ".###........###.",
+        "................",
+        "................",
+    ],
+    "check": [
+        "................",
+        "..............#.",
+        ".............#o#",
+        "............#oo#",
+        "...........#oo#.",
+        "..........#oo#..",
+        ".#.......#oo#...",
+        "#o#.....#oo#....",
+        "#oo#...#oo#.....",
+        ".#oo#.#oo#......",
+        "..#oo#oo#.......",
+        "...#ooo#........",
+        "....#o#.........",
+        ".....#..........",
+        "................",
+        "................",
+    ],
+    "bag": [
+        "................",
+        ".....######.....",
+        "....#oooooo#....",
+        "....#o####o#....",
+        "..############..",
+        ".#oooooooooooo#.",
+        ".#oooooooooooo#.",
+        ".#ooooo##ooooo#.",
+        ".#ooooo##ooooo#.",
+        ".#oooooooooooo#.",
+        ".#oooooooooooo#.",
+        ".#oooooooooooo#.",
+        "..############..",
+        "................",
+        "................",
+        "................",
+    ],
+    "page": [
+        "................",
+        "..#########.....",
+        "..#ooooooo##....",
+        "..#ooooooo#o#...",
+        "..#oo###oo####..",
+        "..#oooooooooo#..",
+        "..#oo######oo#..",
+        "..#oooooooooo#..",
+        "..#oo######oo#..",
+        "..#oooooooooo#..",
+        "..#oo####oooo#..",
+        "..#oooooooooo#..",
+        "..############..",
+        "................",
+        "................",
+        "................",
+    ],
+    "close": [
+        "................",
+        "................",
+        "..##........##..",
+        ".#oo#......#oo#.",
+        "..#oo#....#oo#..",
+        "...#oo#..#oo#...",
+        "....#oo##oo#....",
+        ".....#oooo#.....",
+        ".....#oooo#.....",
+        "....#oo##oo#....",
+        "...#oo#..#oo#...",
+        "..#oo#....#oo#..",
+        ".#oo#......#oo#.",
+        "..##........##..",
+        "................",
+        "................",
+    ],
+}
+WHEEL_ICONS = [("talk", (250, 250, 250, 255)), ("examine", (250, 230, 150, 255)), ("interact", (240, 200, 160, 255)),
+               ("dive", (170, 220, 250, 255)), ("letter", (250, 245, 225, 255)), ("star", (250, 210, 80, 255)),
+               ("check", (140, 220, 120, 255)), ("bag", (200, 150, 100, 255)), ("page", (245, 235, 205, 255)),
+               ("close", (250, 250, 250, 255))]
+
+
+def icons(out_dir):
+    size = 16
+    c = Canvas(size * len(WHEEL_ICONS), size)
+    ink = (30, 24, 32, 255)
+    for i, (name, fill) in enumerate(WHEEL_ICONS):
+        for y, row in enumerate(ICON_BITMAPS[name]):
+            for x, ch in enumerate(row):
+                if ch == "#":
+                    c.set(i * size + x, y, ink)
+                elif ch == "o":
+                    c.set(i * size + x, y, fill)
+    write_png(os.path.join(out_dir, "Icons.png"), c.width, c.height, c.px)
+    write_json(os.path.join(out_dir, "Icons.json"), {
+        "type": "SpriteSheet",
+        "texture": "Icons.png",
+        "pixelsPerUnit": PPU,
+        "sprites": [{"name": n, "rect": [size * i, 0, size, size]} for i, (n, _) in enumerate(WHEEL_ICONS)],
+    })
+
+
 def main():
     repo = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(repo, "content")
@@ -1282,6 +1492,7 @@ def main():
     emote_balloon(content, out_dir)
     lock_props(out_dir)
     touch_buttons(out_dir)
+    icons(out_dir)
     print("wrote sprites and animations to", os.path.normpath(os.path.join(content, "Resources")))
 
 

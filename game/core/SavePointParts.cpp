@@ -128,6 +128,13 @@ public:
         auto* progress = Service<ProgressService>(CALLER);
         return progress ? progress->PageLibraryLength() : 0;
     }
+    QuestSaveData NewQuest(const std::string& key) const override {
+        auto* progress = Service<ProgressService>(CALLER);
+        return progress ? progress->NewQuest(key) : QuestSaveData{key, 0};
+    }
+    void UnlockAchievement(const std::string& name) const override {
+        if (auto* progress = Service<ProgressService>(CALLER)) progress->UnlockAchievement(name);
+    }
 };
 
 void RestoreRepair(SavePointData& d) {

@@ -123,6 +123,8 @@ struct NullProgress : ProgressService {
     void ReportStoredAchievements() override {}
     int PageLibraryLength() const override { return pages; }
     void InitStartingItems(SessionData&) override {}
+    QuestSaveData NewQuest(const std::string& key) override { return {key, 0}; }
+    void UnlockAchievement(const std::string&) override {}
 };
 
 struct NullCodeLock : CodeLockService {

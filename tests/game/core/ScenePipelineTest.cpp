@@ -14,11 +14,13 @@
 #include "engine/render/ScreenNotice.h"
 #include "game/camera/VelmoMainCamera.h"
 #include "game/core/ChapterObjectContainer.h"
+#include "game/core/GlobalVariableLibrary.h"
 #include "game/core/MapInfo.h"
 #include "game/core/OverlayImage.h"
 #include "game/core/PlayerSprites.h"
 #include "game/core/RuntimeSaves.h"
 #include "game/core/SceneLoad.h"
+#include "game/core/SessionData.h"
 #include "game/core/VelmoMainManager.h"
 #include "game/core/VelmoSaveManager.h"
 #include "game/core/fallbacks/TaggedPlayer.h"
@@ -351,4 +353,27 @@ TEST_F(Pipeline, AnAutosaveThatDoesNotReachTheDiskShowsANoticeAndTheGameGoesOn) 
     RunUntilIdle();
     EXPECT_EQ(notice->Text(), "") << "a save that works says nothing";
     EXPECT_TRUE(std::filesystem::exists(dir / "Slot0.sav"));
+}
+
+TEST_F(Pipeline, ARestoredRecordTakesItsPagesQuestsAndAchievementsFromTheProgressService) {
+    struct Progress : test::NullProgress {
+        std::vector<std::string> quests, achievements;
+        QuestSaveData NewQuest(const std::string& key) override {
+            quests.push_back(key);
+            return {key, 0};
+        }
+        void UnlockAchievement(const std::string& name) override { achievements.push_back(name); }
+    } progress;
+    progress.pages = 12;
+    test::Registered<ProgressService> registered(progress);
+    GlobalVariableLibrary::Instance()->general_chapter->SetRuntimeValue(2);
+    RuntimeSaves::AddSavePoint("Street", "2");
+    ASSERT_TRUE(VelmoSaveManager::Instance().SaveSlot(0));
+    VelmoSaveManager::Instance().LoadSlot(0);
+    te->Step(2);
+    RunUntilIdle();
+    EXPECT_EQ(progress.achievements, (std::vector<std::string>{"CompletePrologue", "CompleteChapter1"}));
+    EXPECT_EQ(progress.quests.size(), 11u) << "the bucket list of a record past the prologue";
+    ASSERT_NE(VelmoMainManager::CurrentSessionData(), nullptr);
+    EXPECT_EQ(VelmoMainManager::CurrentSessionData()->collectedVerevuvStoryList.size(), 12u);
 }

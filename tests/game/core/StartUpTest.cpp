@@ -34,6 +34,8 @@ struct StartUpRecorder : ProgressService, LocalizationService, InputService, Sta
     void ReportStoredAchievements() override { calls.push_back("achievements"); }
     int PageLibraryLength() const override { return 0; }
     void InitStartingItems(SessionData&) override {}
+    QuestSaveData NewQuest(const std::string& key) override { return {key, 0}; }
+    void UnlockAchievement(const std::string&) override {}
     void Init() override { calls.push_back("localisation"); }
     void StartOnlineUpdate() override { calls.push_back("online update"); }
     bool OnlineUpdateRunning() const override { return onlineFrames-- > 0; }
