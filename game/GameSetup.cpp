@@ -15,6 +15,7 @@
 #include "game/core/fallbacks/TaggedPlayer.h"
 #include "game/dialogue/DialogPositionAnchors.h"
 #include "game/dialogue/DialogueScreens.h"
+#include "game/scenery/ParallaxLayers.h"
 #include "game/text/LocalizationManager.h"
 #include "game/text/LocalizationManagerService.h"
 #include "game/world/CompanionManagers.h"
@@ -42,6 +43,7 @@ void ProvideServices(GameContext& context) {
     context.Provide<GateInteractionService>(std::make_unique<GateInteractables>());
     context.Provide<GateTravelService>(std::make_unique<SceneLoadGateTravel>());
     context.Provide<CompanionService>(std::make_unique<CompanionManagers>());
+    context.Provide<ParallaxService>(std::make_unique<ParallaxLayers>());
 
     context.ProvideFallback<PlayerService>(std::make_unique<TaggedPlayer>());
     context.ProvideFallback<AudioService>(std::make_unique<EngineAudio>());

@@ -30,10 +30,9 @@ TEST(GameContext, TheDemoTownLeavesTheseServicesUnimplemented) {
     ASSERT_TRUE(LogCapture::Contains("Arrived in 'Street'"));
     const std::vector<std::string> missing = GameContext::Current()->Unimplemented(GameServices{});
     std::printf("services without an implementer: %s\n", Joined(missing).c_str());
-    EXPECT_EQ(missing,
-              (std::vector<std::string>{"book menu", "code lock", "debug panel", "dive", "effects",
-                                        "interaction wheel", "parallax", "pause menu", "progress",
-                                        "random events", "start-up screens", "touch overlay", "weather"}));
+    EXPECT_EQ(missing, (std::vector<std::string>{"book menu", "code lock", "debug panel", "dive", "effects",
+                                                 "interaction wheel", "pause menu", "progress",
+                                                 "random events", "start-up screens", "touch overlay"}));
 }
 
 TEST(GameContext, AMissingServiceIsNamedOncePerCallerThenItsFallbackAnswers) {

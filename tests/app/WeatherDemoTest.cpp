@@ -1,0 +1,97 @@
+// The rainy hill of the demo town through the real engine: up the signpost path beside the street's lamp
+// it rains hard (weather level 2) under rain clouds and cloud strips; the first flash comes 10 s after
+// the rain starts and its thunder 0.65 s later; the ranges behind the hill shift as the camera moves and
+// stand right at once when the boy arrives. Back in the street it is dry again. The script is
+// tests/fixtures/demo-runs/rain-hill.txt.
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "game/scenery/CloudManager.h"
+#include "game/scenery/WeatherManager.h"
+#include "support/ServiceFakes.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace velmo::test {
+namespace {
+
+constexpr float DT = 1.0f / 60.0f;
+
+struct Hill {
+    std::unique_ptr<TestEngine> te;
+    Hill() {
+        EngineSetupOptions options;
+        std::string error;
+        EXPECT_TRUE(options.script.Load(FixtureDir("demo-runs") / "rain-hill.txt", error)) << error;
+        te = std::make_unique<TestEngine>(std::filesystem::path(VELMO_CONTENT_DIR), std::move(options));
+        EXPECT_TRUE(te->Scenes().LoadScene("Boot"));
+    }
+    int64_t StepUntil(const std::function<bool()>& done, int limit = 3000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return Time::frameCount;
+            te->Step(1, DT);
+        }
+        return done() ? Time::frameCount : -1;
+    }
+    GameObject* Find(const char* path) { return te->Scenes().Find(path); }
+};
+
+TEST(AppWeatherDemo, TheHillRainsHardFlashesAtTenSecondsAndThundersAfter) {
+    Hill hill;
+    const int64_t rain = hill.StepUntil([] { return LogCapture::Contains("Up the hill it starts to rain"); });
+    ASSERT_GT(rain, 0);
+    ASSERT_GT(hill.StepUntil([] { return LogCapture::Contains("Arrived in 'Hill'"); }), 0);
+    WeatherManager* weather = WeatherManager::Instance();
+    ASSERT_TRUE(weather);
+    EXPECT_EQ(weather->Level(), WeatherManager::WEATHER_LEVEL_RAINHEAVY);
+    EXPECT_TRUE(weather->Shown());
+    EXPECT_TRUE(hill.Find("Weather/Rain")->ActiveInHierarchy());
+    EXPECT_TRUE(hill.Find("Weather/CloudContainer/Strip1")->ActiveInHierarchy());
+    EXPECT_EQ(weather->cloudManagerRain->UsedList().size(), 5u);
+    EXPECT_TRUE(weather->cloudManagerNormal->UsedList().empty());
+
+    struct Ear : NullAudio {
+        int64_t thunder = -1;
+        void PlayOneShot(const std::string& path) override {
+            if (path == WeatherManager::THUNDER_EVENT && thunder < 0) thunder = Time::frameCount;
+        }
+    } ear;
+    Registered<AudioService> listening(ear);
+    GameObject* bolt = weather->lightningAnimator->gameObject();
+    const int64_t flash = hill.StepUntil([&] { return bolt->ActiveSelf(); }, 900);
+    ASSERT_GT(flash, 0);
+    EXPECT_NEAR(static_cast<double>(flash - rain), 600, 2) << "10 s after the rain started";
+    hill.StepUntil([&] { return ear.thunder >= 0; }, 120);
+    EXPECT_NEAR(static_cast<double>(ear.thunder - flash), 39, 1) << "0.65 s after the flash";
+}
+
+TEST(AppWeatherDemo, TheRangesBehindTheHillShiftAgainstTheCameraAndStandRightOnArrival) {
+    Hill hill;
+    ASSERT_GT(hill.StepUntil([] { return LogCapture::Contains("Arrived in 'Hill'"); }), 0);
+    Camera* cam = Camera::Main();
+    ASSERT_TRUE(cam);
+    GameObject* far = hill.Find("World/FarHills");
+    GameObject* hills = hill.Find("World/Hills");
+    ASSERT_TRUE(far && hills);
+    auto camX = [&] { return cam->transform().Position().x; };
+    // Placed at once for the camera near the room's left bound.
+    EXPECT_LT(camX(), -6.5f);
+    EXPECT_NEAR(far->transform.Position().x, 0.5f * camX(), 1e-3f);
+    EXPECT_NEAR(hills->transform.Position().x, 0.25f * camX(), 1e-3f);
+    const float before = far->transform.Position().x;
+    ASSERT_GT(hill.StepUntil([] { return Time::frameCount >= 1500; }), 0);
+    EXPECT_GT(camX(), -4) << "the camera followed the boy to the right";
+    EXPECT_NEAR(far->transform.Position().x, 0.5f * camX(), 1e-3f);
+    EXPECT_GT(far->transform.Position().x, before);
+    // The sky and the cloud strips go where the camera goes.
+    EXPECT_NEAR(hill.Find("World/Sky")->transform.Position().x, camX(), 1e-3f);
+    EXPECT_NEAR(hill.Find("Weather/CloudContainer")->transform.Position().x, camX(), 0.05f);
+}
+
+} // namespace
+} // namespace velmo::test
