@@ -10,8 +10,8 @@ SpriteRenderer* SkyBackground::Renderer() const {
     return gameObject()->GetComponent<SpriteRenderer>();
 }
 
-SkyBackground* SkyBackground::Find() {
-    return Engine::Get().Scenes().FindObjectOfType<SkyBackground>();
+SkyBackground* SkyBackground::Find(bool includeInactive) {
+    return Engine::Get().Scenes().FindObjectOfType<SkyBackground>(includeInactive);
 }
 
 } // namespace velmo

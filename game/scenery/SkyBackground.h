@@ -23,8 +23,9 @@ public:
     }
 
     SpriteRenderer* Renderer() const;
-    // The one of the loaded scenes (the first found), or null.
-    static SkyBackground* Find();
+    // The one of the loaded scenes (the first found), or null; includeInactive also finds one in a room
+    // that is still being set up.
+    static SkyBackground* Find(bool includeInactive = false);
 };
 
 } // namespace velmo

@@ -167,7 +167,7 @@ void WeatherManager::UpdateWeather() {
         break;
     }
 
-    if (SkyBackground* sky = SkyBackground::Find())
+    if (SkyBackground* sky = SkyBackground::Find(true))
         if (SpriteRenderer* sr = sky->Renderer())
             sr->sprite =
                 SkyFor(level, {sky->customSkyNormal, sky->customSkyRainNormal, sky->customSkyRainHeavy},

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/scenery/CloudManager.h"
 #include "game/scenery/WeatherManager.h"
 #include "support/ServiceFakes.h"
@@ -54,6 +55,8 @@ TEST(AppWeatherDemo, TheHillRainsHardFlashesAtTenSecondsAndThundersAfter) {
     EXPECT_TRUE(hill.Find("Weather/CloudContainer/Strip1")->ActiveInHierarchy());
     EXPECT_EQ(weather->cloudManagerRain->UsedList().size(), 5u);
     EXPECT_TRUE(weather->cloudManagerNormal->UsedList().empty());
+    // The room's sky was dressed while the room was still being set up.
+    EXPECT_EQ(hill.Find("World/Sky")->GetComponent<SpriteRenderer>()->sprite, weather->skyRainHeavy);
 
     struct Ear : NullAudio {
         int64_t thunder = -1;
