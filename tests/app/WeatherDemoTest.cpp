@@ -25,10 +25,10 @@ constexpr float DT = 1.0f / 60.0f;
 
 struct Hill {
     std::unique_ptr<TestEngine> te;
-    Hill() {
+    explicit Hill(const char* script = "rain-hill.txt") {
         EngineSetupOptions options;
         std::string error;
-        EXPECT_TRUE(options.script.Load(FixtureDir("demo-runs") / "rain-hill.txt", error)) << error;
+        EXPECT_TRUE(options.script.Load(FixtureDir("demo-runs") / script, error)) << error;
         te = std::make_unique<TestEngine>(std::filesystem::path(VELMO_CONTENT_DIR), std::move(options));
         EXPECT_TRUE(te->Scenes().LoadScene("Boot"));
     }
@@ -94,6 +94,30 @@ TEST(AppWeatherDemo, TheRangesBehindTheHillShiftAgainstTheCameraAndStandRightOnA
     // The sky and the cloud strips go where the camera goes.
     EXPECT_NEAR(hill.Find("World/Sky")->transform.Position().x, camX(), 1e-3f);
     EXPECT_NEAR(hill.Find("Weather/CloudContainer")->transform.Position().x, camX(), 0.05f);
+}
+
+// The hill's scarecrow: Z rattles it (a shake that ends where it stood) and its crow flies off at a steady
+// speed, facing the way it flies, then glides back onto the scarecrow's arm
+// (tests/fixtures/demo-runs/scarecrow.txt).
+TEST(AppWeatherDemo, TheScarecrowRattlesAndItsCrowFliesOffAndBack) {
+    Hill hill("scarecrow.txt");
+    ASSERT_GT(hill.StepUntil([] { return LogCapture::Contains("The scarecrow rattles in the wind"); }, 1500),
+              0);
+    GameObject* crow = hill.Find("Crow");
+    GameObject* scarecrow = hill.Find("Scarecrow");
+    ASSERT_TRUE(crow && scarecrow);
+    const Vec3 perch = crow->transform.Position();
+    const Vec3 stand = scarecrow->transform.Position();
+    hill.te->Step(60, DT);
+    // A second into the flight at 3 units a second, up and to the left.
+    EXPECT_NEAR(Vec3::Distance(crow->transform.Position(), perch), 3.0f, 0.1f);
+    EXPECT_TRUE(crow->GetComponent<SpriteRenderer>()->flipX) << "facing the way it flies";
+    EXPECT_EQ(scarecrow->transform.Position(), stand) << "the shake ended where it stood";
+    ASSERT_GT(hill.StepUntil([] { return LogCapture::Contains("The crow is back on the scarecrow"); }, 400),
+              0);
+    EXPECT_NEAR(crow->transform.Position().x, perch.x, 1e-3f);
+    EXPECT_NEAR(crow->transform.Position().y, perch.y, 1e-3f);
+    EXPECT_FALSE(crow->GetComponent<SpriteRenderer>()->flipX);
 }
 
 } // namespace
