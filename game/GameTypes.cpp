@@ -99,6 +99,7 @@
 #include "game/scenery/commands/SetObjectPositionToFollower.h"
 #include "game/scenery/commands/ShakeObject.h"
 #include "game/scenery/commands/StopTweenObject.h"
+#include "game/scenery/commands/TweenCanvasObjectPositionByDuration.h"
 #include "game/scenery/commands/TweenFollowerPositionByDuration.h"
 #include "game/scenery/commands/TweenFollowerPositionBySpeed.h"
 #include "game/scenery/commands/TweenGlyphexColor.h"
@@ -368,6 +369,7 @@ void RegisterSceneryTypes(TypeRegistry& types) {
     types.Register<ParticleStop>("ParticleStop");
     types.Register<TweenGlyphexColor>("TweenGlyphexColor");
     types.Register<TweenObjectPositionByDuration>("TweenObjectPositionByDuration");
+    types.Register<TweenCanvasObjectPositionByDuration>("TweenCanvasObjectPositionByDuration");
     types.Register<TweenObjectPositionBySpeed>("TweenObjectPositionBySpeed");
     types.Register<TweenFollowerPositionByDuration>("TweenFollowerPositionByDuration");
     types.Register<TweenFollowerPositionBySpeed>("TweenFollowerPositionBySpeed");

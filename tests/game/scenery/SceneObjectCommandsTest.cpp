@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/scenery/commands/TweenObjectPositionByDuration.h"
 
@@ -151,6 +152,27 @@ TEST(SceneryCommands, EachKindOfPositionPointsWhereItsReferenceStands) {
         EXPECT_NEAR(t->y, c.expected.y, 1e-4f) << c.what;
         EXPECT_NEAR(t->z, c.expected.z, 1e-4f) << c.what;
     }
+}
+
+TEST(SceneryCommands, AUIElementMovesOverTheSpotOfTheWorldItIsGiven) {
+    Stage s;
+    auto* canvas = s.Find("Canvas")->GetComponent<Canvas>();
+    ASSERT_TRUE(canvas);
+    // The camera stands at (-1, 2): first the view's centre, then 2 units right and 1 up of it.
+    s.Run("MarkCentre");
+    s.te.Step();
+    const Vec3 centre = s.Find("Canvas/Marker")->transform.localPosition;
+    s.Run("MarkOff");
+    s.te.Step();
+    const Vec3 off = s.Find("Canvas/Marker")->transform.localPosition;
+    // 32 frame pixels a unit (a view 11.25 units high on 360 rows), in canvas units.
+    const float scale = canvas->ScaleFactor();
+    EXPECT_NEAR((off.x - centre.x) * scale, 64, 0.5f);
+    EXPECT_NEAR((off.y - centre.y) * scale, 32, 0.5f);
+    // An object on no canvas stays put, said in the log.
+    s.Run("MarkNowhere");
+    EXPECT_LE(s.FramesUntil("marker without canvas went on", 2), 1);
+    EXPECT_TRUE(LogCapture::Contains("it is on no canvas that a camera shows; nothing moves"));
 }
 
 TEST(SceneryCommands, AMoveThatCannotStartSaysWhyAndLetsTheBlockGoOn) {
