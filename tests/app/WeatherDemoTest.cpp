@@ -87,10 +87,16 @@ TEST(AppWeatherDemo, TheRangesBehindTheHillShiftAgainstTheCameraAndStandRightOnA
     EXPECT_NEAR(far->transform.Position().x, 0.5f * camX(), 1e-3f);
     EXPECT_NEAR(hills->transform.Position().x, 0.25f * camX(), 1e-3f);
     const float before = far->transform.Position().x;
+    const float cartX = hill.Find("FarCart")->transform.Position().x;
+    const Vec3 moth = hill.Find("Moth")->transform.Position();
     ASSERT_GT(hill.StepUntil([] { return Time::frameCount >= 1500; }), 0);
     EXPECT_GT(camX(), -4) << "the camera followed the boy to the right";
     EXPECT_NEAR(far->transform.Position().x, 0.5f * camX(), 1e-3f);
     EXPECT_GT(far->transform.Position().x, before);
+    // The props keep going on their own: the cart crawls along, the moth flutters about.
+    EXPECT_GT(hill.Find("FarCart")->transform.Position().x, cartX);
+    EXPECT_NE(hill.Find("Moth")->transform.Position(), moth);
+    EXPECT_LT(Vec3::Distance(hill.Find("Moth")->transform.Position(), moth), 2.0f);
     // The sky and the cloud strips go where the camera goes.
     EXPECT_NEAR(hill.Find("World/Sky")->transform.Position().x, camX(), 1e-3f);
     EXPECT_NEAR(hill.Find("Weather/CloudContainer")->transform.Position().x, camX(), 0.05f);
