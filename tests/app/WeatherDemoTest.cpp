@@ -7,10 +7,12 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/scenery/CloudManager.h"
 #include "game/scenery/WeatherManager.h"
+#include "game/world/PlayerController.h"
 #include "support/ServiceFakes.h"
 #include "support/TestEngine.h"
 
@@ -114,7 +116,15 @@ TEST(AppWeatherDemo, TheScarecrowRattlesAndItsCrowFliesOffAndBack) {
     ASSERT_TRUE(crow && scarecrow);
     const Vec3 perch = crow->transform.Position();
     const Vec3 stand = scarecrow->transform.Position();
-    hill.te->Step(60, DT);
+    // The boy steps back from it, walking, and stands idle once there (the block did not wait for him).
+    PlayerController* boy = PlayerController::Instance();
+    ASSERT_TRUE(boy);
+    const float boyX = boy->transform().Position().x;
+    hill.te->Step(2, DT);
+    EXPECT_TRUE(boy->gameObject()->GetComponent<Animator>()->IsInState("walk"));
+    hill.te->Step(58, DT);
+    EXPECT_NEAR(boy->transform().Position().x, boyX - 0.8f, 1e-3f);
+    EXPECT_TRUE(boy->gameObject()->GetComponent<Animator>()->IsInState("idle"));
     // A second into the flight at 3 units a second, up and to the left.
     EXPECT_NEAR(Vec3::Distance(crow->transform.Position(), perch), 3.0f, 0.1f);
     EXPECT_TRUE(crow->GetComponent<SpriteRenderer>()->flipX) << "facing the way it flies";
