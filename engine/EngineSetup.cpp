@@ -32,6 +32,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/render/TiledSpriteRenderer.h"
 #include "engine/tween/PatrolTween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiRegistration.h"
@@ -54,6 +55,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Register<AnimatorController>("AnimatorController");
     types.Register<SpriteRenderer>("SpriteRenderer");
     types.Operations().Add("SetAlpha", &SpriteRenderer::SetAlpha);
+    types.Register<TiledSpriteRenderer>("TiledSpriteRenderer");
     types.Register<Animator>("Animator");
     types.Register<Camera>("Camera");
     types.Register<PixelPerfectCamera>("PixelPerfectCamera");

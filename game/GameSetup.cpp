@@ -15,6 +15,7 @@
 #include "game/core/fallbacks/TaggedPlayer.h"
 #include "game/dialogue/DialogPositionAnchors.h"
 #include "game/dialogue/DialogueScreens.h"
+#include "game/scenery/ParallaxLayers.h"
 #include "game/story/StoryProgress.h"
 #include "game/text/LocalizationManager.h"
 #include "game/text/LocalizationManagerService.h"
@@ -46,6 +47,7 @@ void ProvideServices(GameContext& context) {
     context.Provide<CompanionService>(std::make_unique<CompanionManagers>());
     context.Provide<InteractionMenuService>(std::make_unique<InteractionMenuOnDemand>());
     context.Provide<ProgressService>(std::make_unique<StoryProgress>());
+    context.Provide<ParallaxService>(std::make_unique<ParallaxLayers>());
 
     context.ProvideFallback<PlayerService>(std::make_unique<TaggedPlayer>());
     context.ProvideFallback<AudioService>(std::make_unique<EngineAudio>());

@@ -80,8 +80,6 @@
 #include "game/core/commands/SetReadyToCallNextRandomEvent.h"
 #include "game/core/commands/SetSecondaryTimeScaleMultiplier.h"
 #include "game/core/commands/SetVariableFromPosition.h"
-#include "game/core/commands/SetWeatherLevel.h"
-#include "game/core/commands/SetWeatherManager.h"
 #include "game/core/commands/StartOrrindive.h"
 #include "game/core/commands/VelmoSavePoint.h"
 #include "game/core/handlers/MirelEventRaised.h"
@@ -104,6 +102,48 @@
 #include "game/dialogue/commands/OrrinSayFollower.h"
 #include "game/dialogue/commands/OrrinSayNavigator.h"
 #include "game/dialogue/commands/ShowPasswordDialog.h"
+#include "game/scenery/AfterImage.h"
+#include "game/scenery/AfterImageManager.h"
+#include "game/scenery/BirdBehavior.h"
+#include "game/scenery/CloudManager.h"
+#include "game/scenery/HorizontalMovingObject.h"
+#include "game/scenery/ObjectFollowPlayerPos.h"
+#include "game/scenery/Parallax.h"
+#include "game/scenery/ParallaxCloud.h"
+#include "game/scenery/PartSys_StoneParticle_Controller.h"
+#include "game/scenery/PixelPerfectScale.h"
+#include "game/scenery/ShakeObjectPreset.h"
+#include "game/scenery/SinewaveMove.h"
+#include "game/scenery/SkyBackground.h"
+#include "game/scenery/VFX_Butterfly_controller.h"
+#include "game/scenery/VFX_motorbike_controller.h"
+#include "game/scenery/Vehicle.h"
+#include "game/scenery/WeatherManager.h"
+#include "game/scenery/commands/ChangeRendererMaterial.h"
+#include "game/scenery/commands/ChangeSprite.h"
+#include "game/scenery/commands/ChangeSpriteFromVariable.h"
+#include "game/scenery/commands/ParticleStart.h"
+#include "game/scenery/commands/ParticleStop.h"
+#include "game/scenery/commands/SetImageAlpha.h"
+#include "game/scenery/commands/SetObjectDirection.h"
+#include "game/scenery/commands/SetObjectDirectionToObject.h"
+#include "game/scenery/commands/SetObjectPosition.h"
+#include "game/scenery/commands/SetObjectPositionToFollower.h"
+#include "game/scenery/commands/SetWeatherLevel.h"
+#include "game/scenery/commands/SetWeatherManager.h"
+#include "game/scenery/commands/ShakeObject.h"
+#include "game/scenery/commands/StopTweenObject.h"
+#include "game/scenery/commands/TweenCanvasObjectPositionByDuration.h"
+#include "game/scenery/commands/TweenFollowerPositionByDuration.h"
+#include "game/scenery/commands/TweenFollowerPositionBySpeed.h"
+#include "game/scenery/commands/TweenGlyphexColor.h"
+#include "game/scenery/commands/TweenNavigatorPositionByDuration.h"
+#include "game/scenery/commands/TweenNavigatorPositionBySpeed.h"
+#include "game/scenery/commands/TweenObjectPositionByDuration.h"
+#include "game/scenery/commands/TweenObjectPositionBySpeed.h"
+#include "game/scenery/commands/TweenPlayerPositionByDuration.h"
+#include "game/scenery/commands/TweenPlayerPositionBySpeed.h"
+#include "game/scenery/playerTriggerAction.h"
 #include "game/story/AchievementData.h"
 #include "game/story/CollectibleItem.h"
 #include "game/story/CollectibleLibrary.h"
@@ -385,9 +425,55 @@ void RegisterStoryTypes(TypeRegistry& types) {
     types.Register<InventoryElseIf>("InventoryElseIf");
 }
 
+// Weather, sky, parallax and the props that keep rooms alive.
+void RegisterSceneryTypes(TypeRegistry& types) {
+    types.Register<WeatherManager>("WeatherManager");
+    types.Register<SkyBackground>("SkyBackground");
+    types.Register<CloudManager>("CloudManager");
+    types.Register<Cloud>("Cloud");
+    types.Register<HorizontalMovingObject>("HorizontalMovingObject");
+    types.Register<Parallax>("Parallax");
+    types.Register<SinewaveMove>("SinewaveMove");
+    types.Register<BirdBehavior>("BirdBehavior");
+    types.Register<ParallaxCloud>("ParallaxCloud");
+    types.Register<Vehicle>("Vehicle");
+    types.Register<PixelPerfectScale>("PixelPerfectScale");
+    types.Register<ObjectFollowPlayerPos>("ObjectFollowPlayerPos");
+    types.Register<VFX_Butterfly_controller>("VFX_Butterfly_controller");
+    types.Register<AfterImage>("AfterImage");
+    types.Register<AfterImageManager>("AfterImageManager");
+    types.Register<PartSys_StoneParticle_Controller>("PartSys_StoneParticle_Controller");
+    types.Register<VFX_motorbike_controller>("VFX_motorbike_controller");
+    types.Register<playerTriggerAction>("playerTriggerAction");
+    types.Register<ShakeObjectPreset>("ShakeObjectPreset");
+    types.Register<ChangeSprite>("ChangeSprite");
+    types.Register<ChangeSpriteFromVariable>("ChangeSpriteFromVariable");
+    types.Register<ChangeRendererMaterial>("ChangeRendererMaterial");
+    types.Register<SetObjectDirection>("SetObjectDirection");
+    types.Register<SetObjectDirectionToObject>("SetObjectDirectionToObject");
+    types.Register<SetObjectPosition>("SetObjectPosition");
+    types.Register<SetObjectPositionToFollower>("SetObjectPositionToFollower");
+    types.Register<ShakeObject>("ShakeObject");
+    types.Register<StopTweenObject>("StopTweenObject");
+    types.Register<SetImageAlpha>("SetImageAlpha");
+    types.Register<ParticleStart>("ParticleStart");
+    types.Register<ParticleStop>("ParticleStop");
+    types.Register<TweenGlyphexColor>("TweenGlyphexColor");
+    types.Register<TweenObjectPositionByDuration>("TweenObjectPositionByDuration");
+    types.Register<TweenCanvasObjectPositionByDuration>("TweenCanvasObjectPositionByDuration");
+    types.Register<TweenObjectPositionBySpeed>("TweenObjectPositionBySpeed");
+    types.Register<TweenFollowerPositionByDuration>("TweenFollowerPositionByDuration");
+    types.Register<TweenFollowerPositionBySpeed>("TweenFollowerPositionBySpeed");
+    types.Register<TweenNavigatorPositionByDuration>("TweenNavigatorPositionByDuration");
+    types.Register<TweenNavigatorPositionBySpeed>("TweenNavigatorPositionBySpeed");
+    types.Register<TweenPlayerPositionByDuration>("TweenPlayerPositionByDuration");
+    types.Register<TweenPlayerPositionBySpeed>("TweenPlayerPositionBySpeed");
+}
+
 } // namespace
 
 void RegisterGameTypes(TypeRegistry& types) {
+    RegisterSceneryTypes(types);
     types.Register<InputManager>("InputManager");
     types.Register<MenuButton>("MenuButton");
     types.Register<MobileInputButton>("MobileInputButton");

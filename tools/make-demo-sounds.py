@@ -148,6 +148,40 @@ def emote_events(audio):
     return events
 
 
+def rain_loop(rng):
+    # Bright hiss with a few louder drops; cross-faded like the wind so it loops.
+    seconds, fade = 1.0, 0.1
+    n, m = int(seconds * RATE), int(fade * RATE)
+    raw, low = [], 0.0
+    for i in range(n + m):
+        low += 0.35 * (rng.uniform(-1, 1) - low)
+        drop = rng.uniform(-1, 1) if rng.random() < 0.002 else 0.0
+        raw.append(0.5 * low + 0.6 * drop)
+    out = []
+    for i in range(n):
+        s = raw[i]
+        if i < m:
+            w = i / m
+            s = w * s + (1 - w) * raw[n + i]
+        out.append(0.8 * s)
+    return out
+
+
+def thunder(rng):
+    # A crack, then a long low rumble that rolls twice before it dies away.
+    n = int(2.2 * RATE)
+    out, low, lower = [], 0.0, 0.0
+    for i in range(n):
+        t = i / RATE
+        noise = rng.uniform(-1, 1)
+        low += 0.3 * (noise - low)
+        lower += 0.02 * (noise - lower)
+        crack = math.exp(-t * 30) * low
+        roll = (0.6 + 0.4 * math.sin(2 * math.pi * 1.3 * t)) * math.exp(-t * 1.6) * lower * 6
+        out.append(0.9 * (crack + roll))
+    return out
+
+
 def event_id(path):
     return str(uuid.uuid5(ID_NAMESPACE, path))
 
@@ -169,6 +203,9 @@ def demo():
     write_wav(audio / "Demo" / "Splash.wav", splash(town_rng))
     write_wav(audio / "Demo" / "WindLoop.wav", wind_loop(town_rng))
     write_wav(audio / "Demo" / "Chime.wav", chime())
+    weather_rng = random.Random(31)
+    write_wav(audio / "Demo" / "RainLoop.wav", rain_loop(weather_rng))
+    write_wav(audio / "Demo" / "Thunder.wav", thunder(weather_rng))
 
     events = [
         {
@@ -269,6 +306,24 @@ def demo():
             "sounds": ["Audio/Demo/Chime"],
             "bus": "bus:/SFX",
             "volume": 0.6,
+        },
+        {
+            # The weather's rain: it replaces a room's own ambience and music while it rains.
+            "id": event_id("event:/Ambience/Rain"),
+            "path": "event:/Ambience/Rain",
+            "sounds": ["Audio/Demo/RainLoop"],
+            "loop": True,
+            "bus": "bus:/AMBN",
+            "volume": 0.45,
+            "fadeOut": 1.0,
+            "parameters": [{"name": "Volume", "default": 1, "min": 0, "max": 1, "drives": "gain"}],
+        },
+        {
+            "id": event_id("event:/SFX/SFX_Thunder"),
+            "path": "event:/SFX/SFX_Thunder",
+            "sounds": ["Audio/Demo/Thunder"],
+            "bus": "bus:/SFX",
+            "volume": 0.8,
         },
     ]
     events += emote_events(audio)

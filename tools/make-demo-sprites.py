@@ -16,6 +16,7 @@ Outputs under <content-dir>/Resources/Sprites/:
   Emote.png + Emote.json      the emote balloon, 16x16 frames: <expression>_0..1 (and its animations)
   Lock.png + Lock.json        the house's cupboard with its code lock (closed, open) and the note
   Icons.png + Icons.json      the option wheel's and the toasts' icons, 16x16 each
+  Weather.png + Weather.json  skies, rain clouds and cloud strips, rain and splashes, lightning, a bird, far hills
 The output is the same on every run, so the committed files only change when this script does.
 """
 import json
@@ -1474,6 +1475,112 @@ def icons(out_dir):
     })
 
 
+# ---- Weather and sky --------------------------------------------------------------------------------
+
+def weather(content, sprites_dir):
+    """One sheet: three skies (4 px columns, stretched in the scenes), grey clouds, a bird, far hills, two
+    tileable cloud strips, full-view rain frames with their ground splashes for light and heavy rain, and
+    two lightning strikes that end on an empty frame."""
+    vw = 320
+    c = Canvas(vw * 6, 544)
+    sprites = []
+
+    def add(name, rect, pivot=(0.5, 0.5)):
+        sprites.append({"name": name, "rect": list(rect), "pivot": list(pivot)})
+
+    # Row 0 (192 px): skies as vertical gradients.
+    for i, (name, top, bottom) in enumerate((("sky_normal", (96, 150, 220), (200, 226, 246)),
+                                             ("sky_rain", (92, 104, 124), (150, 160, 172)),
+                                             ("sky_heavy", (44, 50, 66), (96, 102, 116)))):
+        for y in range(192):
+            col = tuple(top[k] + (bottom[k] - top[k]) * y // 191 for k in range(3)) + (255,)
+            c.rect(i * 4, y, i * 4 + 3, y, col)
+        add(name, (i * 4, 0, 4, 192))
+    for i, shade in enumerate(((150, 154, 164, 255), (120, 124, 136, 255))):
+        x0 = 16 + i * 52
+        c.rect(x0 + 2, 8, x0 + 45, 14, shade)
+        c.rect(x0 + 8, 3, x0 + 24, 8, shade)
+        c.rect(x0 + 20 + i * 4, 1, x0 + 36, 8, shade)
+        add("cloud_rain_%d" % i, (x0, 0, 48, 16))
+    for x, y in ((0, 0), (1, 1), (2, 2), (3, 1), (4, 2), (5, 1), (6, 0)):
+        c.set(124 + x, y, (60, 60, 70, 255))
+    add("bird", (124, 0, 7, 4))
+    for x in range(vw):
+        top = 8 + ((x * 5) % 128 - 64) ** 2 // 160
+        c.rect(140 + x, min(top, 39), 140 + x, 39, (126, 150, 176, 255))
+    add("far_hills", (140, 0, vw, 40), (0.5, 0))
+
+    # Row 1 (200 px): rain, three frames per kind; streaks slant a little to the left.
+    for k, (kind, count, length, colour) in enumerate((("rainNormal", 150, 4, (200, 214, 236, 180)),
+                                                       ("rainHeavy", 420, 7, (210, 222, 244, 210)))):
+        for f in range(3):
+            x0 = (k * 3 + f) * vw
+            # A fixed pseudo-random scatter: the same file on every run, and no bands.
+            seed = 12345 + k * 7 + f
+            for i in range(count):
+                seed = (seed * 1103515245 + 12345) % 2147483648
+                x = seed % vw
+                seed = (seed * 1103515245 + 12345) % 2147483648
+                y = seed % 200
+                for j in range(length):
+                    c.set(x0 + (x - j // 3) % vw, 192 + (y + j) % 200, colour)
+            add("%s_%d" % (kind, f), (x0, 192, vw, 200))
+
+    # Row 2 (24 px): cloud strips, dark bands whose wavy lower edge repeats every 160 px.
+    for k, (shade, depth) in enumerate((((70, 76, 90, 240), 12), ((104, 110, 124, 220), 9))):
+        for x in range(160):
+            edge = min(23, depth + ((x * 4 + k * 40) % 80 - 40) ** 2 // 160)
+            c.rect(k * 160 + x, 392, k * 160 + x, 392 + edge, shade)
+        add("strip_%d" % (k + 1), (k * 160, 392, 160, 24))
+
+    # Row 3 (8 px): splashes on the ground.
+    for k, (kind, count) in enumerate((("rainNormal", 18), ("rainHeavy", 46))):
+        for f in range(3):
+            x0 = (k * 3 + f) * vw
+            for i in range(count):
+                x = x0 + (i * 71 + f * 23) % (vw - 4)
+                c.set(x + 1, 416 + 5, (210, 222, 244, 200))
+                c.set(x, 416 + 6, (210, 222, 244, 160))
+                c.set(x + 2, 416 + 6, (210, 222, 244, 160))
+            add("splash_%s_%d" % (kind, f), (x0, 416, vw, 8), (0.5, 0))
+
+    # Row 4 (120 px): lightning, two bolts; each grows over three frames, then an empty frame.
+    for b in range(2):
+        for f in range(4):
+            x0 = (b * 4 + f) * 24
+            if f < 3:
+                x, reach = 12, (40, 80, 120)[f]
+                for y in range(reach):
+                    if y % (6 + b * 3) == 0:
+                        x += 2 if (y // (6 + b * 3) + b) % 2 else -2
+                    x = max(2, min(21, x))
+                    c.set(x0 + x, 424 + y, (255, 255, 236, 255))
+                    c.set(x0 + x + 1, 424 + y, (190, 200, 255, 200))
+            add("lightning%d_%d" % (b + 1, f), (x0, 424, 24, 120), (0.5, 1))
+
+    write_png(os.path.join(sprites_dir, "Weather.png"), c.width, c.height, c.px)
+    write_json(os.path.join(sprites_dir, "Weather.json"), {
+        "type": "SpriteSheet", "texture": "Weather.png", "pixelsPerUnit": PPU, "pivot": [0.5, 0.5],
+        "sprites": sprites})
+
+    anim_dir = os.path.join(content, "Resources", "Anim")
+    for name, prefix in (("Rain", ""), ("RainGround", "splash_")):
+        for kind in ("rainNormal", "rainHeavy"):
+            write_json(os.path.join(anim_dir, "%s_%s.json" % (name, kind)),
+                       clip_json("Weather", {"rate": 12, "loop": True,
+                                             "frames": ["%s%s_%d" % (prefix, kind, f) for f in range(3)]}))
+        write_json(os.path.join(anim_dir, name + ".json"), {
+            "type": "AnimatorController", "defaultState": "rainNormal",
+            "states": [{"name": k, "clip": "Anim/%s_%s" % (name, k)} for k in ("rainNormal", "rainHeavy")]})
+    for b in (1, 2):
+        write_json(os.path.join(anim_dir, "Lightning_strike%d.json" % b),
+                   clip_json("Weather", {"rate": 20, "loop": False,
+                                         "frames": ["lightning%d_%d" % (b, f) for f in range(4)]}))
+    write_json(os.path.join(anim_dir, "Lightning.json"), {
+        "type": "AnimatorController", "defaultState": "VFX_lightningStrike1",
+        "states": [{"name": "VFX_lightningStrike%d" % b, "clip": "Anim/Lightning_strike%d" % b} for b in (1, 2)]})
+
+
 def main():
     repo = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(repo, "content")
@@ -1493,6 +1600,7 @@ def main():
     lock_props(out_dir)
     touch_buttons(out_dir)
     icons(out_dir)
+    weather(content, out_dir)
     print("wrote sprites and animations to", os.path.normpath(os.path.join(content, "Resources")))
 
 

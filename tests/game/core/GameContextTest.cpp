@@ -30,8 +30,8 @@ TEST(GameContext, TheDemoTownLeavesTheseServicesUnimplemented) {
     ASSERT_TRUE(LogCapture::Contains("Arrived in 'Street'"));
     const std::vector<std::string> missing = GameContext::Current()->Unimplemented(GameServices{});
     std::printf("services without an implementer: %s\n", Joined(missing).c_str());
-    EXPECT_EQ(missing, (std::vector<std::string>{"book menu", "debug panel", "dive", "parallax", "pause menu",
-                                                 "random events", "start-up screens", "weather"}));
+    EXPECT_EQ(missing, (std::vector<std::string>{"book menu", "debug panel", "dive", "pause menu",
+                                                 "random events", "start-up screens"}));
 }
 
 TEST(GameContext, AMissingServiceIsNamedOncePerCallerThenItsFallbackAnswers) {

@@ -1,4 +1,4 @@
-#include "game/core/commands/SetWeatherManager.h"
+#include "game/scenery/commands/SetWeatherManager.h"
 
 #include "game/core/GameContext.h"
 #include "game/core/services/WeatherService.h"

@@ -1,4 +1,4 @@
-#include "game/core/commands/SetWeatherLevel.h"
+#include "game/scenery/commands/SetWeatherLevel.h"
 
 #include "game/core/GameContext.h"
 #include "game/core/GlobalVariableLibrary.h"
