@@ -40,15 +40,16 @@ struct Stage {
 };
 
 TEST(SceneryCommands, ABySpeedMoveLastsItsDistanceOverItsSpeedOnAStraightLine) {
-    Stage s;
-    s.Run("BySpeed");
-    s.te.Step(90); // half of the 3 s that 6 units at 2 units a second take
-    EXPECT_NEAR(s.At("Mover").x, 3.0f, 0.05f) << "linear";
-    const int rest = s.FramesUntil("by speed arrived", 200);
-    EXPECT_NEAR(90 + rest, 180, 2);
-    EXPECT_FLOAT_EQ(s.At("Mover").x, 6.0f);
-
-    Stage here;
+    {
+        Stage s;
+        s.Run("BySpeed");
+        s.te.Step(90); // half of the 3 s that 6 units at 2 units a second take
+        EXPECT_NEAR(s.At("Mover").x, 3.0f, 0.05f) << "linear";
+        const int rest = s.FramesUntil("by speed arrived", 200);
+        EXPECT_NEAR(90 + rest, 180, 2);
+        EXPECT_FLOAT_EQ(s.At("Mover").x, 6.0f);
+    }
+    Stage here; // one engine at a time
     here.Run("Here");
     EXPECT_LE(here.FramesUntil("here at once", 3), 1) << "a move to where it stands takes no time";
 }
