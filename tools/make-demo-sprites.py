@@ -12,7 +12,8 @@ Outputs under <content-dir>/Resources/Sprites/:
                               clips and animators under Resources/Anim/ (idle, walk, talk)
   Rooms.png + Rooms.json      the rooms: dusk sky, house and shed walls, floors, doors, door signs, the
                               street's house front, the lane's shed, the street lamp and its light
-  Companions.png + .json      a guide, a follower and a postman, 16x24: <who>_idle_0..1, <who>_walk_0..3
+  Guide, Lulu, Postman, Walker .png + .json   the companions, the postman and the garden's walker, 16x24:
+                              idle_0..1, walk_0..3, talk_0..1
   Emote.png + Emote.json      the emote balloon, 16x16 frames: <expression>_0..1 (and its animations)
   Lock.png + Lock.json        the house's cupboard with its code lock (closed, open) and the note
   Icons.png + Icons.json      the option wheel's and the toasts' icons, 16x16 each
@@ -781,6 +782,37 @@ def draw_door(kind):
     return c
 
 
+def draw_hedge():
+    """The garden's hedge, the width of the view, bumpy along the top and dotted with flowers."""
+    c = Canvas(VIEW_W, 44)
+    leaf, leaf_dark, leaf_light = (70, 130, 60, 255), (50, 100, 50, 255), (100, 160, 80, 255)
+    for x in range(VIEW_W):
+        top = 4 + ((x * 5) % 24 - 12) ** 2 // 36
+        c.rect(x, top, x, 43, leaf)
+        c.set(x, top, leaf_light)
+    for i in range(90):
+        x, y = (i * 37) % (VIEW_W - 2), 10 + (i * 23) % 32
+        c.rect(x, y, x + 1, y + 1, leaf_dark if i % 3 else leaf_light)
+    for i in range(24):  # the flowers
+        x, y = (i * 61 + 7) % (VIEW_W - 2), 12 + (i * 17) % 26
+        c.rect(x, y, x + 1, y + 1, ((230, 90, 130, 255), (250, 210, 70, 255), (240, 240, 250, 255))[i % 3])
+    return c
+
+
+def draw_door_garden():
+    """The garden's gate: white palings between two posts, the sky showing between them."""
+    c = Canvas(DOOR_W, DOOR_H)
+    post, paling, rail = (96, 66, 44, 255), (236, 232, 220, 255), (190, 184, 170, 255)
+    c.rect(0, 0, 2, DOOR_H - 1, post)
+    c.rect(DOOR_W - 3, 0, DOOR_W - 1, DOOR_H - 1, post)
+    for x in range(4, DOOR_W - 4, 3):
+        c.rect(x, 10 - (x % 6 == 1), x + 1, DOOR_H - 1, paling)
+    c.rect(3, 14, DOOR_W - 4, 15, rail)
+    c.rect(3, DOOR_H - 8, DOOR_W - 4, DOOR_H - 7, rail)
+    c.rect(DOOR_W - 7, 20, DOOR_W - 6, 21, BRASS)  # the latch
+    return c
+
+
 def draw_arch():
     """The open way out of an outdoor room: two posts, a cap and a climbing plant."""
     c = Canvas(40, 60)
@@ -811,12 +843,15 @@ ICONS = {
              "....tt....", "..ssssss.."],
     "shed": ["....hh....", "..hhhhhh..", ".hhhhhhhh.", "pppppppppp", ".pPpddpPp.", ".pPpddpPp.",
              ".pPpddpPp.", ".pPpddpPp."],
+    "garden": ["...ff.....", "..fccf....", "...ff..ff.", "....g.fccf", ".ll.g..ff.", "..llg..g..",
+               "....g.gl..", "..ssssss.."],
 }
 ICON_COLOURS = {"r": (190, 60, 50, 255), "w": (250, 246, 236, 255), "b": (100, 150, 210, 255),
                 "d": (120, 80, 50, 255), "y": (250, 200, 60, 255), "W": (255, 250, 220, 255),
                 "k": (60, 64, 80, 255), "g": (80, 160, 70, 255), "G": (50, 120, 50, 255),
                 "t": (120, 80, 50, 255), "s": (170, 150, 110, 255), "h": (90, 60, 44, 255),
-                "p": (160, 110, 70, 255), "P": (130, 86, 54, 255)}
+                "p": (160, 110, 70, 255), "P": (130, 86, 54, 255),
+                "f": (230, 90, 130, 255), "c": (250, 210, 70, 255), "l": (90, 170, 70, 255)}
 
 
 def draw_door_sign(icon):
@@ -943,11 +978,14 @@ ROOM_PIECES = [
     ("door_front", lambda: draw_door("front"), None),
     ("door_inner", lambda: draw_door("inner"), None),
     ("door_shed", lambda: draw_door("shed"), None),
+    ("door_garden", draw_door_garden, None),
+    ("hedge", draw_hedge, None),
     ("arch", draw_arch, None),
     ("sign_house", lambda: draw_door_sign("house"), [0.5, 0.5]),
     ("sign_street", lambda: draw_door_sign("street"), [0.5, 0.5]),
     ("sign_lane", lambda: draw_door_sign("lane"), [0.5, 0.5]),
     ("sign_shed", lambda: draw_door_sign("shed"), [0.5, 0.5]),
+    ("sign_garden", lambda: draw_door_sign("garden"), [0.5, 0.5]),
     ("lamp_post", draw_lamp_post, None),
     ("lamp_lit", draw_lamp_lit, [0.5, 0.5]),
     ("lamp_glow", lambda: draw_glow(96, 96, GLASS_ON, 120), [0.5, 0.5]),
@@ -1141,10 +1179,11 @@ def button_glyphs(out_dir):
     })
 
 
-# ---- The companions: a guide, a follower and a patrolling postman ----------------------------------
+# ---- The companions, the postman and the garden's walker ---------------------------------------------
 
 # Each has its own outline of figure and colours, so none reads as the boy: the guide a girl in a teal
-# dress with long hair, the follower a small girl in pink with pigtails, the postman in a cap with a bag.
+# dress with long hair, the follower a small girl in pink with pigtails, the postman in a cap with a bag,
+# the walker an old lady in a sun hat with a basket. Each has a sheet of their own.
 COMPANION_PALETTES = {
     "guide": {"hair": (40, 40, 70, 255), "skin": (236, 190, 150, 255), "top": (29, 151, 173, 255),
               "sleeve": (22, 118, 136, 255), "bottom": (29, 151, 173, 255), "shoe": (60, 40, 50, 255)},
@@ -1153,10 +1192,14 @@ COMPANION_PALETTES = {
     "postman": {"hair": (40, 60, 120, 255), "skin": (214, 168, 128, 255), "top": (70, 110, 170, 255),
                 "sleeve": (56, 90, 144, 255), "bottom": (40, 46, 70, 255), "shoe": (30, 30, 30, 255),
                 "bag": (150, 100, 50, 255)},
+    "walker": {"hair": (228, 228, 232, 255), "skin": (232, 196, 164, 255), "top": (236, 170, 60, 255),
+               "sleeve": (206, 140, 44, 255), "bottom": (96, 120, 70, 255), "shoe": (90, 60, 40, 255),
+               "hat": (240, 222, 150, 255), "band": (200, 70, 80, 255), "basket": (170, 120, 60, 255)},
 }
+COMPANIONS = {"guide": "Guide", "lulu": "Lulu", "postman": "Postman", "walker": "Walker"}
 
 
-def draw_companion(c, ox, who, bob=0, legs=(6, 8), arm=0):
+def draw_companion(c, ox, who, bob=0, legs=(6, 8), arm=0, mouth=False, raised=False):
     pal = COMPANION_PALETTES[who]
     small = who == "lulu"
     top = (6 if small else 2) + bob
@@ -1167,55 +1210,71 @@ def draw_companion(c, ox, who, bob=0, legs=(6, 8), arm=0):
     c.rect(ox + 5, top + 2, ox + 10, top + 7, pal["skin"])
     c.rect(ox + 5, top + 2, ox + 6, top + 4, pal["hair"])
     c.set(ox + 9, top + 4, EYE)
+    if mouth:
+        c.rect(ox + 9, top + 6, ox + 10, top + 6, MOUTH)
     if who == "guide":
         c.rect(ox + 4, top + 2, ox + 5, top + 10, pal["hair"])  # long hair down the back
     if small:
         c.rect(ox + 3, top + 3, ox + 4, top + 5, pal["hair"])  # pigtails
         c.rect(ox + 11, top + 3, ox + 12, top + 5, pal["hair"])
+    if who == "walker":
+        c.rect(ox + 2, top, ox + 13, top, pal["hat"])  # the sun hat's wide brim
+        c.rect(ox + 5, max(0, top - 2), ox + 10, top - 1, pal["hat"])
+        c.rect(ox + 5, top - 1, ox + 10, top - 1, pal["band"])
     body_top = top + 8
     if who == "guide" or small:
         c.rect(ox + 5, body_top, ox + 10, 14, pal["top"])
         c.rect(ox + 4, 15, ox + 11, 18, pal["bottom"])  # skirt, wider at the hem
+    elif who == "walker":
+        c.rect(ox + 5, body_top, ox + 10, 14, pal["top"])
+        c.rect(ox + 4, 15, ox + 11, 20, pal["bottom"])  # a long skirt
     else:
         c.rect(ox + 5, body_top, ox + 10, 15, pal["top"])
         c.rect(ox + 5, 16, ox + 10, 18, pal["bottom"])
         c.rect(ox + 3, 13, ox + 5, 16, pal["bag"])  # the post bag at his back
-    c.rect(ox + 7 + arm, body_top + 1, ox + 8 + arm, 14, pal["sleeve"])
-    c.rect(ox + 7 + arm, 15, ox + 8 + arm, 15, pal["skin"])
+    if raised:
+        c.rect(ox + 8, body_top + 1, ox + 12, body_top + 2, pal["sleeve"])  # a hand up as they speak
+        c.rect(ox + 13, body_top - 1, ox + 13, body_top, pal["skin"])
+    else:
+        c.rect(ox + 7 + arm, body_top + 1, ox + 8 + arm, 14, pal["sleeve"])
+        c.rect(ox + 7 + arm, 15, ox + 8 + arm, 15, pal["skin"])
+        if who == "walker":
+            c.rect(ox + 8 + arm, 15, ox + 11 + arm, 17, pal["basket"])  # the basket on her arm
     back, front = legs
     for lx in (back, front):
-        c.rect(ox + lx, 19, ox + lx + 1, 21, pal["skin"] if who != "postman" else pal["bottom"])
+        if who != "walker":
+            c.rect(ox + lx, 19, ox + lx + 1, 21, pal["skin"] if who != "postman" else pal["bottom"])
+        else:
+            c.rect(ox + lx, 21, ox + lx + 1, 21, pal["skin"])
         c.rect(ox + lx, 22, ox + lx + 2, 22, pal["shoe"])
     c.outline(ox, 0, ox + 15, 23, LINE)
 
 
 def companions(content, sprites_dir):
-    frames = []
-    for who in ("guide", "lulu", "postman"):
-        frames.append(("%s_idle_0" % who, {"who": who}))
-        frames.append(("%s_idle_1" % who, {"who": who, "bob": 1}))
-        for i in range(4):
-            frames.append(("%s_walk_%d" % (who, i),
-                           {"who": who, "bob": 1 if i % 2 else 0, "legs": WALK_LEGS[i], "arm": WALK_ARM[i]}))
-    sheet(sprites_dir, "Companions", 16, 24, frames, [0.5, 1.0 / 24.0], draw_companion)
     anim_dir = os.path.join(content, "Resources", "Anim")
-    for who in ("guide", "lulu", "postman"):
-        clips = {"idle": {"rate": 2, "loop": True, "frames": ["%s_idle_0" % who, "%s_idle_1" % who]},
-                 "walk": {"rate": 8, "loop": True, "frames": ["%s_walk_%d" % (who, i) for i in range(4)]},
-                 "run": {"rate": 16, "loop": True, "frames": ["%s_walk_%d" % (who, i) for i in range(4)]}}
-        if who == "postman":
-            # His own footsteps, one per foot down (the guide and Lulu walk quietly beside the boy).
+    for who, name in COMPANIONS.items():
+        frames = [("idle_0", {"who": who}), ("idle_1", {"who": who, "bob": 1})]
+        for i in range(4):
+            frames.append(("walk_%d" % i,
+                           {"who": who, "bob": 1 if i % 2 else 0, "legs": WALK_LEGS[i], "arm": WALK_ARM[i]}))
+        frames += [("talk_0", {"who": who, "mouth": True}), ("talk_1", {"who": who, "raised": True})]
+        sheet(sprites_dir, name, 16, 24, frames, [0.5, 1.0 / 24.0], draw_companion)
+        clips = {"idle": {"rate": 2, "loop": True, "frames": ["idle_0", "idle_1"]},
+                 "walk": {"rate": 8, "loop": True, "frames": ["walk_%d" % i for i in range(4)]},
+                 "run": {"rate": 16, "loop": True, "frames": ["walk_%d" % i for i in range(4)]},
+                 "talk": {"rate": 5, "loop": True, "frames": ["talk_0", "talk_1", "talk_0", "idle_0"]}}
+        if who in ("postman", "walker"):
+            # Their own footsteps, one per foot down (the guide and Lulu walk quietly beside the boy).
             clips["walk"]["events"] = [(0.0, "WalkSound"), (0.25, "WalkSound")]
-        name = who.capitalize()
         for clip, spec in clips.items():
-            write_json(os.path.join(anim_dir, "%s_%s.json" % (name, clip)), clip_json("Companions", spec))
+            write_json(os.path.join(anim_dir, "%s_%s.json" % (name, clip)), clip_json(name, spec))
         # The follower's states are named as its code plays them (idleA, walk, run).
         idle = "idleA" if who == "lulu" else "idle"
         write_json(os.path.join(anim_dir, name + ".json"), {
             "type": "AnimatorController",
             "defaultState": idle,
             "states": [{"name": idle, "clip": "Anim/%s_idle" % name}, {"name": "walk", "clip": "Anim/%s_walk" % name},
-                       {"name": "run", "clip": "Anim/%s_run" % name}],
+                       {"name": "run", "clip": "Anim/%s_run" % name}, {"name": "talk", "clip": "Anim/%s_talk" % name}],
         })
 
 

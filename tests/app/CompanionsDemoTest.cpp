@@ -1,6 +1,6 @@
 // The guided walk of the demo town through the real engine: the street's guide leads the player into the
 // lane and to its well, saying so once; Lulu trails half a unit behind; the roadworks reroute the guide
-// through the garden; the garden's postman patrols with rests. The script is
+// through the garden; the garden's walker patrols with rests. The script is
 // tests/fixtures/demo-runs/guide-walk.txt.
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -124,9 +124,9 @@ TEST(AppCompanionsDemo, TheRoadworksRerouteTheGuideThroughTheGarden) {
     EXPECT_EQ(navigators->Path().size(), 2u);
 }
 
-// He walks his round, resting at each end, and his own footsteps sound on the grass once the footstep
+// She walks her round, resting at each end, and her own footsteps sound on the grass once the footstep
 // event is there.
-TEST(AppCompanionsDemo, ThePostmanPatrolsTheGardenWithRestsAndFootsteps) {
+TEST(AppCompanionsDemo, TheWalkerPatrolsTheGardenWithRestsAndFootsteps) {
     Town town;
     auto* rec =
         town.te->engine().GetModule<AudioSystem>()->UseBackend(std::make_unique<RecordingAudioBackend>());
@@ -135,9 +135,9 @@ TEST(AppCompanionsDemo, ThePostmanPatrolsTheGardenWithRestsAndFootsteps) {
     garden.sceneName = "Garden";
     ASSERT_TRUE(SceneLoad::MoveScene(garden, false));
     ASSERT_GT(town.StepUntil([] { return LogCapture::Contains("Arrived in 'Garden'"); }), 0);
-    NPCController* postman = town.te->Scenes().Find("Postman")->GetComponent<NPCController>();
-    ASSERT_TRUE(postman);
-    auto* steps = postman->gameObject()->GetComponent<WalkingSoundComponent>();
+    NPCController* walker = town.te->Scenes().Find("Walker")->GetComponent<NPCController>();
+    ASSERT_TRUE(walker);
+    auto* steps = walker->gameObject()->GetComponent<WalkingSoundComponent>();
     ASSERT_TRUE(steps);
     const size_t before = rec->Calls().size();
     int rests = 0;
@@ -145,11 +145,11 @@ TEST(AppCompanionsDemo, ThePostmanPatrolsTheGardenWithRestsAndFootsteps) {
     float low = 100, high = -100;
     for (int i = 0; i < 60 * 20; ++i) {
         town.te->Step(1, DT);
-        const float x = postman->transform().Position().x;
+        const float x = walker->transform().Position().x;
         low = std::min(low, x);
         high = std::max(high, x);
-        rests += postman->IsWaiting() && !wasWaiting;
-        wasWaiting = postman->IsWaiting();
+        rests += walker->IsWaiting() && !wasWaiting;
+        wasWaiting = walker->IsWaiting();
     }
     EXPECT_FLOAT_EQ(low, -2.5f);
     EXPECT_FLOAT_EQ(high, 3);

@@ -74,8 +74,11 @@ TEST(AppDemoLooks, EveryRoomFillsTheViewWithItsOwnBackdrop) {
     const std::vector<std::string> content = {"--content", MagentaClearedContent(dir.path).string()};
     const auto town = Shoot(dir.path / "town", "town-walk", 2100, {120, 1300, 2040}, content);
     const auto house = Shoot(dir.path / "house", "house-visit", 1000, {900}, content);
-    const std::pair<const char*, const FrameBuffer*> rooms[] = {
-        {"street", &town[0]}, {"lane", &town[1]}, {"shed", &town[2]}, {"house", &house[0]}};
+    const auto garden = Shoot(dir.path / "garden", "garden-visit", 700, {660}, content);
+    const auto rift = Shoot(dir.path / "rift", "rift-walk", 2941, {2940}, content);
+    const std::pair<const char*, const FrameBuffer*> rooms[] = {{"street", &town[0]},   {"lane", &town[1]},
+                                                                {"shed", &town[2]},     {"house", &house[0]},
+                                                                {"garden", &garden[0]}, {"rift", &rift[0]}};
     for (const auto& [name, shot] : rooms) {
         const FrameBuffer& f = *shot;
         ASSERT_GT(f.Width(), 0) << name;

@@ -64,9 +64,18 @@ TEST(AppDemoText, TheGreetingReadsAtPhoneSizeInsideItsBalloonInBothLanguages) {
         EXPECT_GE(balloon.minX, 30);
         EXPECT_LE(balloon.maxX, f.Width() - 30);
         EXPECT_GE(balloon.minY, 50);
+        // The balloon's body ends at its bottom edge, the last row the frame's colour crosses; below it only
+        // the tail points down to the speaker, and the street shows beside it (the lamp post).
+        int bodyBottom = balloon.minY;
+        for (int y = balloon.minY; y <= balloon.maxY; ++y) {
+            int across = 0;
+            for (int x = balloon.minX; x <= balloon.maxX; ++x)
+                across += f.At(x, y) == NPC_BALLOON;
+            if (2 * across > balloon.maxX - balloon.minX) bodyBottom = y;
+        }
         // The text's ink: inside the balloon's frame, and none just outside it.
         int inkTop = f.Height(), inkBottom = -1, inkLeft = f.Width(), inkRight = -1, outside = 0;
-        for (int y = balloon.minY; y <= balloon.maxY; ++y)
+        for (int y = balloon.minY; y <= bodyBottom; ++y)
             for (int x = balloon.minX - 20; x <= balloon.maxX + 20; ++x) {
                 if (!Ink(f.At(x, y))) continue;
                 if (x <= balloon.minX || x >= balloon.maxX) {
@@ -81,7 +90,7 @@ TEST(AppDemoText, TheGreetingReadsAtPhoneSizeInsideItsBalloonInBothLanguages) {
         EXPECT_GT(inkLeft, balloon.minX + 2);
         EXPECT_LT(inkRight, balloon.maxX - 2);
         EXPECT_GT(inkTop, balloon.minY + 2);
-        EXPECT_LT(inkBottom, balloon.maxY - 2);
+        EXPECT_LT(inkBottom, bodyBottom - 2);
         EXPECT_GE(inkBottom - inkTop, 3 * 11) << "a long line wraps into several lines";
         // The first line: the rows from the first ink to the next row without any; its first letter ("G",
         // "こ"): the columns from its first ink to the next column without any.
@@ -91,7 +100,7 @@ TEST(AppDemoText, TheGreetingReadsAtPhoneSizeInsideItsBalloonInBothLanguages) {
             return false;
         };
         int lineBottom = inkTop;
-        while (lineBottom + 1 < balloon.maxY && rowHasInk(lineBottom + 1))
+        while (lineBottom + 1 < bodyBottom && rowHasInk(lineBottom + 1))
             ++lineBottom;
         auto columnInk = [&](int x, int& top, int& bottom) {
             bool any = false;
