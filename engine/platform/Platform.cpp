@@ -12,17 +12,14 @@ Platform::Platform(Window* window, InputScript script, FramePacer* pacer)
 
 SDL_Event Platform::FrameFingerToWindow(const SDL_Event& e) const {
     if (e.tfinger.touchId != InputScript::FRAME_TOUCH_ID || !window_ || !window_->Handle()) return e;
-    // Touches are 0..1 of the window in window points; the frame rectangle is in drawable pixels.
-    int ww = 0, wh = 0, ow = 0, oh = 0;
+    // Touches are 0..1 of the window in window points; the script's are 0..1 of the frame.
+    int ww = 0, wh = 0;
     SDL_GetWindowSize(window_->Handle(), &ww, &wh);
-    if (SDL_Renderer* r = SDL_GetRenderer(window_->Handle())) SDL_GetRendererOutputSize(r, &ow, &oh);
-    const SDL_Rect fr = window_->FrameRect();
-    if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0 || fr.w <= 0 || fr.h <= 0) return e;
+    if (ww <= 0 || wh <= 0) return e;
+    const SDL_FPoint p = window_->FrameToWindowPoint({e.tfinger.x, e.tfinger.y});
     SDL_Event out = e;
-    out.tfinger.x =
-        (static_cast<float>(fr.x) + e.tfinger.x * static_cast<float>(fr.w)) / static_cast<float>(ow);
-    out.tfinger.y =
-        (static_cast<float>(fr.y) + e.tfinger.y * static_cast<float>(fr.h)) / static_cast<float>(oh);
+    out.tfinger.x = p.x / static_cast<float>(ww);
+    out.tfinger.y = p.y / static_cast<float>(wh);
     return out;
 }
 

@@ -117,43 +117,52 @@ bool Window::Open(const std::string& title, int referenceWidth, int referenceHei
 
 bool Window::PresentToSurface(const FrameBuffer& frame) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_); // made again by SDL after a resize
-    if (!surface || surface->format->BytesPerPixel != 4 ||
-        (surface->format->format != SDL_PIXELFORMAT_RGB888 &&
-         surface->format->format != SDL_PIXELFORMAT_ARGB8888))
-        return false;
+    if (!surface || !Writable(*surface)) return false;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     const int w = surface->w, h = surface->h;
-    const int scale = std::max(1, std::min(w / std::max(1, refW_), h / std::max(1, refH_)));
-    const int fw = std::min(frame.Width(), w), fh = std::min(frame.Height(), h);
-    const int x0 = std::max(0, (w - frame.Width() * scale) / 2),
-              y0 = std::max(0, (h - frame.Height() * scale) / 2);
-    const int shownW = std::min(w - x0, fw * scale);
+    const SDL_Rect r = FrameRectIn(w, h);
+    const int scale = std::max(1, r.w / std::max(1, refW_));
+    // The part of the frame's rectangle inside the window (all of it unless the window is smaller).
+    const int xa = std::clamp(r.x, 0, w), xb = std::clamp(r.x + r.w, 0, w);
+    const int ya = std::clamp(r.y, 0, h), yb = std::clamp(r.y + r.h, 0, h);
     auto* base = static_cast<uint8_t*>(surface->pixels);
     const int pitch = surface->pitch;
+    auto rowAt = [&](int y) { return reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch); };
     // The letterbox, then each frame row scaled into its first window row and copied to the rest.
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch);
-        if (y < y0 || y >= y0 + fh * scale) {
+        uint32_t* row = rowAt(y);
+        if (y < ya || y >= yb || xa >= xb) {
             std::memset(row, 0, static_cast<size_t>(w) * 4);
             continue;
         }
-        std::memset(row, 0, static_cast<size_t>(x0) * 4);
-        std::memset(row + x0 + shownW, 0, static_cast<size_t>(w - x0 - shownW) * 4);
+        std::memset(row, 0, static_cast<size_t>(xa) * 4);
+        std::memset(row + xb, 0, static_cast<size_t>(w - xb) * 4);
     }
+    if (xa >= xb || ya >= yb) {
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        SDL_UpdateWindowSurface(window_);
+        return true;
+    }
+    const int fyFirst = (ya - r.y) / scale, fyEnd = (yb - r.y + scale - 1) / scale;
+    const int rows = fyEnd - fyFirst;
     RowBandWorkers& workers = RowBandWorkers::Shared();
-    const int bands = std::min(fh, workers.Threads() * 2);
+    const int bands = std::max(1, std::min(rows, workers.Threads() * 2));
     workers.Run(bands, [&](int band) {
-        for (int fy = fh * band / bands; fy < fh * (band + 1) / bands; ++fy) {
-            const uint32_t* src = frame.Pixels() + static_cast<size_t>(fy) * frame.Width();
-            auto* first =
-                reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y0 + fy * scale) * pitch) + x0;
-            for (int fx = 0, x = 0; fx < fw && x < shownW; ++fx)
-                for (int k = 0; k < scale && x < shownW; ++k)
-                    first[x++] = src[fx] | 0xFF000000u;
-            for (int k = 1; k < scale; ++k)
-                std::memcpy(
-                    reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y0 + fy * scale + k) * pitch) + x0,
-                    first, static_cast<size_t>(shownW) * 4);
+        for (int fy = fyFirst + rows * band / bands; fy < fyFirst + rows * (band + 1) / bands; ++fy) {
+            const int y0 = std::max(ya, r.y + fy * scale), y1 = std::min(yb, r.y + (fy + 1) * scale);
+            uint32_t* first = rowAt(y0);
+            if (fy >= frame.Height()) {
+                std::memset(first + xa, 0, static_cast<size_t>(xb - xa) * 4);
+            } else {
+                const uint32_t* src = frame.Pixels() + static_cast<size_t>(fy) * frame.Width();
+                int fx = (xa - r.x) / scale, k = (xa - r.x) % scale;
+                for (int x = xa; x < xb; ++x) {
+                    first[x] = fx < frame.Width() ? src[fx] | 0xFF000000u : 0u;
+                    if (++k == scale) k = 0, ++fx;
+                }
+            }
+            for (int y = y0 + 1; y < y1; ++y)
+                std::memcpy(rowAt(y) + xa, first + xa, static_cast<size_t>(xb - xa) * 4);
         }
     });
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
@@ -173,14 +182,53 @@ int Window::RefreshRate() const {
     return mode.refresh_rate;
 }
 
-SDL_Rect Window::FrameRect() const {
-    int w = refW_, h = refH_;
-    if (renderer_)
+SDL_Point Window::DrawableSize() const {
+    int w = 0, h = 0;
+    if (renderer_) {
         SDL_GetRendererOutputSize(renderer_, &w, &h);
-    else if (window_)
-        SDL_GetWindowSize(window_, &w, &h);
-    int scale = std::max(1, std::min(w / std::max(1, refW_), h / std::max(1, refH_)));
+    } else if (window_) {
+        // The surface the present writes into; SDL makes it again after a resize.
+        if (SDL_Surface* surface = toSurface_ ? SDL_GetWindowSurface(window_) : nullptr)
+            w = surface->w, h = surface->h;
+        else
+            SDL_GetWindowSizeInPixels(window_, &w, &h);
+    }
+    return {w, h};
+}
+
+SDL_Rect Window::FrameRectIn(int w, int h) const {
+    // The largest whole factor that fits, centred; a window smaller than the frame shows its middle.
+    const int scale = std::max(1, std::min(w / std::max(1, refW_), h / std::max(1, refH_)));
     return {(w - refW_ * scale) / 2, (h - refH_ * scale) / 2, refW_ * scale, refH_ * scale};
+}
+
+SDL_Rect Window::FrameRect() const {
+    const SDL_Point size = DrawableSize();
+    if (size.x <= 0 || size.y <= 0) return FrameRectIn(refW_, refH_);
+    return FrameRectIn(size.x, size.y);
+}
+
+SDL_FPoint Window::PixelsPerPoint() const {
+    int ww = 0, wh = 0;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    const SDL_Point size = DrawableSize();
+    if (ww <= 0 || wh <= 0 || size.x <= 0 || size.y <= 0) return {1.0f, 1.0f};
+    return {static_cast<float>(size.x) / static_cast<float>(ww),
+            static_cast<float>(size.y) / static_cast<float>(wh)};
+}
+
+SDL_FPoint Window::WindowPointToFrame(SDL_FPoint point) const {
+    const SDL_FPoint ppp = PixelsPerPoint();
+    const SDL_Rect fr = FrameRect();
+    return {(point.x * ppp.x - static_cast<float>(fr.x)) / static_cast<float>(fr.w),
+            (point.y * ppp.y - static_cast<float>(fr.y)) / static_cast<float>(fr.h)};
+}
+
+SDL_FPoint Window::FrameToWindowPoint(SDL_FPoint frame) const {
+    const SDL_FPoint ppp = PixelsPerPoint();
+    const SDL_Rect fr = FrameRect();
+    return {(static_cast<float>(fr.x) + frame.x * static_cast<float>(fr.w)) / ppp.x,
+            (static_cast<float>(fr.y) + frame.y * static_cast<float>(fr.h)) / ppp.y};
 }
 
 void Window::Present(const FrameBuffer& frame) {

@@ -15,8 +15,12 @@ public:
     ~Window();
     bool Open(const std::string& title, int referenceWidth, int referenceHeight, std::string& error);
     void Present(const FrameBuffer& frame);
-    // The frame's rectangle inside the window, in window pixels.
+    // The frame's rectangle inside the window, in the pixels the present draws into; input maps through
+    // it too, so what a finger touches is what is shown there.
     SDL_Rect FrameRect() const;
+    // A point of the window (in window points, as events give them) as 0..1 of the frame, y down; and back.
+    SDL_FPoint WindowPointToFrame(SDL_FPoint windowPoint) const;
+    SDL_FPoint FrameToWindowPoint(SDL_FPoint framePixel) const;
     SDL_Window* Handle() const { return window_; }
     // Whether a present waits for the display's vertical sync (on when the window opens).
     void SetVSync(bool on);
@@ -31,6 +35,10 @@ public:
 private:
     // The software route: false when the surface is not one it can write, so the renderer is used.
     bool PresentToSurface(const FrameBuffer& frame);
+    // The size of what the frame is drawn into: the renderer's output or the window's surface, in pixels.
+    SDL_Point DrawableSize() const;
+    SDL_Rect FrameRectIn(int width, int height) const;
+    SDL_FPoint PixelsPerPoint() const;
 
     SDL_Window* window_ = nullptr;
     bool toSurface_ = false;

@@ -36,18 +36,9 @@ Vec2 BaseInput::WindowToScreen(Vec2 w) {
     Platform* p = Platform::Current();
     Window* win = p ? p->GetWindow() : nullptr;
     if (!win || !win->Handle()) return {w.x, fs.y - w.y};
-    // Events come in window points; the letterbox is in drawable pixels (they differ on high-DPI screens).
-    int ww = 0, wh = 0, ow = 0, oh = 0;
-    SDL_GetWindowSize(win->Handle(), &ww, &wh);
-    if (SDL_Renderer* r = SDL_GetRenderer(win->Handle())) SDL_GetRendererOutputSize(r, &ow, &oh);
-    if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) ow = ww, oh = wh;
-    const float sx = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.0f;
-    const float sy = wh > 0 ? static_cast<float>(oh) / static_cast<float>(wh) : 1.0f;
-    const SDL_Rect fr = win->FrameRect();
-    if (fr.w <= 0 || fr.h <= 0) return {w.x, fs.y - w.y};
-    const float fx = (w.x * sx - static_cast<float>(fr.x)) * fs.x / static_cast<float>(fr.w);
-    const float fy = (w.y * sy - static_cast<float>(fr.y)) * fs.y / static_cast<float>(fr.h);
-    return {fx, fs.y - fy};
+    // The window maps through the rectangle it draws the frame into, letterbox and high-DPI alike.
+    const SDL_FPoint f = win->WindowPointToFrame({w.x, w.y});
+    return {f.x * fs.x, fs.y - f.y * fs.y};
 }
 
 Vec2 BaseInput::NormalisedToScreen(Vec2 n) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/SessionData.h"
 #include "game/core/VelmoMainManager.h"
 #include "game/story/NotificationManager.h"
@@ -114,10 +115,12 @@ TEST(AppDemoPostman, TapsAloneTurnHisWheelAndChoose) {
         script.replace(at, from.size(), to);
     };
     replace("400 key Right down\n402 key Right up\n",
-            "400 touch 0.359 0.578 down\n402 touch 0.359 0.578 up\n");
-    replace("430 key Z down\n432 key Z up\n", "430 touch 0.294 0.578 down\n432 touch 0.294 0.578 up\n");
+            "400 touch 0.608 0.578 down\n402 touch 0.608 0.578 up\n");
+    replace("430 key Z down\n432 key Z up\n", "430 touch 0.542 0.578 down\n432 touch 0.542 0.578 up\n");
     auto te = StartDemo(script);
     StepTo(*te, 415);
+    // One event system owns the pointer, the one with the game's input module, kept rooms or not.
+    EXPECT_EQ(te->Scenes().FindObjectsOfType<EventSystem>(true).size(), 1u);
     ASSERT_NE(InteractionMenu::Existing(), nullptr);
     EXPECT_EQ(InteractionMenu::Existing()->CurrentInteraction()->name, "Examine");
     StepTo(*te, 480);

@@ -1,5 +1,6 @@
 // A window without a GPU shows the frame through its own surface, scaled up by the largest whole factor
-// and letterboxed in black, pixel for pixel as the frame holds it.
+// and letterboxed in black, pixel for pixel as the frame holds it, in the rectangle input maps through
+// (a window smaller than the frame shows its middle).
 #include "support/TestEngine.h"
 
 #include "engine/platform/Window.h"
@@ -24,7 +25,8 @@ TEST(PlatformWindow, TheSoftwarePresentShowsTheFrameScaledByAWholeFactorAndLette
     struct Case {
         int w, h, scale;
     };
-    for (const Case c : {Case{128, 72, 2}, Case{200, 120, 3}, Case{150, 100, 2}, Case{64, 36, 1}}) {
+    for (const Case c :
+         {Case{128, 72, 2}, Case{200, 120, 3}, Case{150, 100, 2}, Case{64, 36, 1}, Case{50, 30, 1}}) {
         Window window;
         std::string error;
         ASSERT_TRUE(window.Open("test", 64, 36, error)) << error;
