@@ -845,6 +845,8 @@ ICONS = {
              ".pPpddpPp.", ".pPpddpPp."],
     "garden": ["...ff.....", "..fccf....", "...ff..ff.", "....g.fccf", ".ll.g..ff.", "..llg..g..",
                "....g.gl..", "..ssssss.."],
+    "hill": ["yy..kr....", "yy..krr...", "....k.....", "...gggg...", "..ggsgGg..", ".gGggsggg.",
+             "gggggsgGgg", "ggggsggggg"],
 }
 ICON_COLOURS = {"r": (190, 60, 50, 255), "w": (250, 246, 236, 255), "b": (100, 150, 210, 255),
                 "d": (120, 80, 50, 255), "y": (250, 200, 60, 255), "W": (255, 250, 220, 255),
@@ -992,6 +994,7 @@ ROOM_PIECES = [
     ("lamp_pool", lambda: draw_glow(72, 10, GLASS_ON, 110), [0.5, 0.5]),
     ("window", draw_window, [0.5, 0.5]),
     ("picture", draw_picture, [0.5, 0.5]),
+    ("sign_hill", lambda: draw_door_sign("hill"), [0.5, 0.5]),
 ]
 
 

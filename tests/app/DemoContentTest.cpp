@@ -151,7 +151,8 @@ std::string Lower(std::string s) {
 }
 
 // A gate is walked through where it stands: the room shows a door (or the open way of an outdoor room)
-// there, inside the view, and above it the sign of the room it leads to.
+// there, inside the view (of the camera at either of the room's bounds), and above it the sign of the room
+// it leads to.
 TEST(DemoContent, EveryGateHasADoorInViewWithTheSignOfWhereItLeads) {
     constexpr float VIEW_HALF_WIDTH = 10, NEAR = 0.75f;
     // Which room holds each gate, by the gate's id.
@@ -167,6 +168,12 @@ TEST(DemoContent, EveryGateHasADoorInViewWithTheSignOfWhereItLeads) {
     for (const auto& [name, scene] : ContentScenes()) {
         std::vector<Placed> placed;
         CollectPlaced(Objects(scene), 0, 0, true, placed);
+        float boundLeft = 0, boundRight = 0;
+        for (const Placed& p : placed)
+            if (const Json* map = Component(*p.object, "MapInfo")) {
+                boundLeft = map->value("cameraBoundLeft", 0.0f);
+                boundRight = map->value("cameraBoundRight", 0.0f);
+            }
         for (const Placed& g : placed) {
             const Json* gate = Component(*g.object, "Gate");
             if (!gate) continue;
@@ -185,7 +192,8 @@ TEST(DemoContent, EveryGateHasADoorInViewWithTheSignOfWhereItLeads) {
             }
             EXPECT_TRUE(door) << where << " has no door shown at x " << g.x;
             EXPECT_TRUE(signed_) << where << " has no '" << sign << "' above its door";
-            EXPECT_LT(std::fabs(g.x) + NEAR, VIEW_HALF_WIDTH) << where << " stands outside the view";
+            EXPECT_TRUE(g.x - NEAR > boundLeft - VIEW_HALF_WIDTH && g.x + NEAR < boundRight + VIEW_HALF_WIDTH)
+                << where << " stands outside the view";
         }
     }
     EXPECT_GE(gates, 6);
