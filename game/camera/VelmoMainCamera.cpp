@@ -10,6 +10,7 @@
 #include "game/core/GlobalFlowchart.h"
 #include "game/core/OverlayImage.h"
 #include "game/core/SceneLoad.h"
+#include "game/core/ScreenFlash.h"
 #include "game/core/services/ParallaxService.h"
 #include "game/core/services/PlayerService.h"
 
@@ -161,28 +162,7 @@ void VelmoMainCamera::Punch(Vec2 pixels, float duration) {
 }
 
 void VelmoMainCamera::Flash(float duration) {
-    OverlayImage* overlay = flash_.Get();
-    if (!overlay) {
-        // Made in the room: it goes with it, and the next flash makes a new one.
-        GameObject* go = Engine::Get().Scenes().CreateGameObject("Flash");
-        if (!go) return;
-        go->SetActive(false); // the draw order is taken when it is switched on
-        overlay = go->AddComponent<OverlayImage>();
-        overlay->color = Color(1, 1, 1, 0);
-        overlay->order = FLASH_ORDER;
-        go->SetActive(true);
-        flash_ = Ref<OverlayImage>(overlay);
-    }
-    Tweens::Kill(overlay);
-    overlay->SetAlpha(0);
-    Ref<OverlayImage> ref(overlay);
-    Tweens::To(
-        overlay, [ref] { return ref ? ref->Alpha() : 0.0f; },
-        [ref](float a) {
-            if (OverlayImage* o = ref.Get()) o->SetAlpha(a);
-        },
-        1.0f, duration > 0 ? duration : 0)
-        .SetLoops(2, LoopType::Yoyo);
+    ScreenFlash::Play(flash_, duration);
 }
 
 Tween VelmoMainCamera::TweenSize(float size, float duration, Ease ease) {

@@ -38,8 +38,6 @@ public:
     static constexpr float MAX_SPEED = 10;
     static constexpr float CAMERA_Z = -10;
     static constexpr float BAR_TIME = 0.25f;
-    // The flash sits under the scene loader's fader, so a scene change still covers it.
-    static constexpr int FLASH_ORDER = 4;
 
     Ref<SpriteRenderer> dialogueFader;
     Ref<OverlayImage> screenOverlay;

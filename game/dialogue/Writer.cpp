@@ -12,6 +12,7 @@
 #include "game/core/GlobalFlowchart.h"
 #include "game/core/KeptRoutineRunner.h"
 #include "game/core/MirelMessage.h"
+#include "game/core/ScreenFlash.h"
 #include "game/core/WriterPause.h"
 #include "game/core/services/AudioService.h"
 #include "game/dialogue/DialogBox.h"
@@ -169,23 +170,7 @@ void Writer::Flash(float duration) {
         cam->Flash(duration);
         return;
     }
-    OverlayImage* overlay = flash_.Get();
-    if (!overlay) {
-        GameObject* go = Engine::Get().Scenes().CreateGameObject("Flash");
-        if (!go) return;
-        go->SetActive(false); // the draw order is taken when it is switched on
-        overlay = go->AddComponent<OverlayImage>();
-        overlay->color = Color(1, 1, 1, 0);
-        overlay->order = FLASH_ORDER;
-        go->SetActive(true);
-        flash_ = Ref<OverlayImage>(overlay);
-    }
-    Tweens::Kill(overlay);
-    overlay->SetAlpha(0);
-    Tweens::To(
-        overlay, [overlay] { return overlay->Alpha(); }, [overlay](float a) { overlay->SetAlpha(a); }, 1.0f,
-        duration > 0 ? duration : 0)
-        .SetLoops(2, LoopType::Yoyo);
+    ScreenFlash::Play(flash_, duration);
 }
 
 Routine Writer::ProcessTokens(std::vector<TextTagToken> tokens, uint64_t line) {

@@ -29,8 +29,6 @@ public:
     static constexpr float PUNCH_INTENSITY = 10; // asset pixels
     static constexpr float PUNCH_TIME = 0.5f;
     static constexpr float FLASH_TIME = 0.2f; // in, and as long out again
-    // Under the scene loader's fader, so a scene change still covers it.
-    static constexpr int FLASH_ORDER = 4;
 
     Ref<TextLabel> targetText;
     float writingSpeed = 60;        // characters per second; 0 shows words at once

@@ -4,6 +4,11 @@
 
 namespace velmo {
 
+NPCController* NPCController::Of(const Ref<GameObject>& npc) {
+    GameObject* go = npc.Get();
+    return go ? go->GetComponent<NPCController>() : nullptr;
+}
+
 void NPCController::Awake() {
     sr_ = Ref<SpriteRenderer>(gameObject()->GetComponent<SpriteRenderer>());
     anim_ = Ref<Animator>(gameObject()->GetComponent<Animator>());

@@ -23,6 +23,9 @@ public:
     std::string wait = "idle";
     NPCOrrindiveFlowerController orrindiveFlower;
 
+    // The NPC on a referenced object; null when the reference is empty or the object has none.
+    static NPCController* Of(const Ref<GameObject>& npc);
+
     template <class V> void Fields(V& v) {
         Component::Fields(v);
         v("speed", speed);

@@ -7,20 +7,13 @@
 
 namespace velmo {
 
-namespace {
-NPCController* NpcOf(const Ref<GameObject>& npc) {
-    GameObject* go = npc.Get();
-    return go ? go->GetComponent<NPCController>() : nullptr;
-}
-} // namespace
-
 std::string SetNPCOrrindiveFlowerVisibility::GetSummary() const {
     if (!npc.Get()) return "No NPC Found";
     return npc.Get()->name + " " + (visible ? "True" : "False");
 }
 
 void SetNPCOrrindiveFlowerVisibility::OnEnter() {
-    if (NPCController* c = NpcOf(npc)) {
+    if (NPCController* c = NPCController::Of(npc)) {
         c->orrindiveFlower.SetVisibility(visible);
         if (visible && playVisibleSfx)
             if (auto* audio = Service<AudioService>(CommandCaller(*this))) audio->PlayOneShot(VISIBLE_SFX);

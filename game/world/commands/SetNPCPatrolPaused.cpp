@@ -5,20 +5,13 @@
 
 namespace velmo {
 
-namespace {
-NPCController* NpcOf(const Ref<GameObject>& npc) {
-    GameObject* go = npc.Get();
-    return go ? go->GetComponent<NPCController>() : nullptr;
-}
-} // namespace
-
 std::string SetNPCPatrolPaused::GetSummary() const {
     if (!npc.Get()) return "Error";
     return npc.Get()->name + (paused ? " paused" : " not paused");
 }
 
 void SetNPCPatrolPaused::OnEnter() {
-    if (NPCController* c = NpcOf(npc))
+    if (NPCController* c = NPCController::Of(npc))
         c->SetPaused(paused);
     else
         Log::Warning("{}: no NPC", Where());

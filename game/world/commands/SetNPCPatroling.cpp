@@ -5,20 +5,13 @@
 
 namespace velmo {
 
-namespace {
-NPCController* NpcOf(const Ref<GameObject>& npc) {
-    GameObject* go = npc.Get();
-    return go ? go->GetComponent<NPCController>() : nullptr;
-}
-} // namespace
-
 std::string SetNPCPatroling::GetSummary() const {
     if (!npc.Get()) return "No NPC Found";
     return npc.Get()->name + " is " + (isPatrolling ? "" : "not ") + "patrolling";
 }
 
 void SetNPCPatroling::OnEnter() {
-    if (NPCController* c = NpcOf(npc))
+    if (NPCController* c = NPCController::Of(npc))
         c->SetPatrolling(isPatrolling);
     else
         Log::Warning("{}: no NPC", Where());
