@@ -7,9 +7,48 @@
 #include <cstring>
 #include <filesystem>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace velmo {
 
 namespace {
+
+// One window row of the upscaled frame: window pixels [0, count) starting `k` window pixels into frame pixel
+// `fx` of `src`, each frame pixel `scale` window pixels wide, made opaque; past the frame's width, black.
+void ScaleRow(uint32_t* out, int count, const uint32_t* src, int width, int fx, int k, int scale) {
+    int x = 0;
+    for (; k != 0 && x < count; ++x) { // the rest of a pixel cut by the window's edge
+        out[x] = fx < width ? src[fx] | 0xFF000000u : 0u;
+        if (++k == scale) k = 0, ++fx;
+    }
+    const int whole = std::clamp((count - x) / scale, 0, std::max(0, width - fx));
+    int done = 0;
+#if defined(__SSE2__)
+    if (scale == 2) { // the usual phone-to-window factor on a desktop: four frame pixels a step
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; done + 4 <= whole; done += 4) {
+            const __m128i v =
+                _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + fx + done)), opaque);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 2 * done), _mm_unpacklo_epi32(v, v));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 2 * done + 4), _mm_unpackhi_epi32(v, v));
+        }
+    }
+#endif
+    for (int i = done; i < whole; ++i) {
+        const uint32_t p = src[fx + i] | 0xFF000000u;
+        uint32_t* o = out + x + i * scale;
+        for (int j = 0; j < scale; ++j)
+            o[j] = p;
+    }
+    x += whole * scale;
+    fx += whole;
+    for (; x < count; ++x) { // a last pixel cut by the edge, then black past the frame
+        out[x] = fx < width ? src[fx] | 0xFF000000u : 0u;
+        if (++k == scale) k = 0, ++fx;
+    }
+}
 
 // 32-bit pixels laid out as the frame's (the alpha byte ignored or set).
 bool Writable(const SDL_Surface& s) {
@@ -146,7 +185,7 @@ bool Window::PresentToSurface(const FrameBuffer& frame) {
     const int fyFirst = (ya - r.y) / scale, fyEnd = (yb - r.y + scale - 1) / scale;
     const int rows = fyEnd - fyFirst;
     RowBandWorkers& workers = RowBandWorkers::Shared();
-    const int bands = std::max(1, std::min(rows, workers.Threads() * 2));
+    const int bands = workers.Threads() > 1 ? std::max(1, std::min(rows, workers.Threads() * 2)) : 1;
     workers.Run(bands, [&](int band) {
         for (int fy = fyFirst + rows * band / bands; fy < fyFirst + rows * (band + 1) / bands; ++fy) {
             const int y0 = std::max(ya, r.y + fy * scale), y1 = std::min(yb, r.y + (fy + 1) * scale);
@@ -154,12 +193,8 @@ bool Window::PresentToSurface(const FrameBuffer& frame) {
             if (fy >= frame.Height()) {
                 std::memset(first + xa, 0, static_cast<size_t>(xb - xa) * 4);
             } else {
-                const uint32_t* src = frame.Pixels() + static_cast<size_t>(fy) * frame.Width();
-                int fx = (xa - r.x) / scale, k = (xa - r.x) % scale;
-                for (int x = xa; x < xb; ++x) {
-                    first[x] = fx < frame.Width() ? src[fx] | 0xFF000000u : 0u;
-                    if (++k == scale) k = 0, ++fx;
-                }
+                ScaleRow(first + xa, xb - xa, frame.Pixels() + static_cast<size_t>(fy) * frame.Width(),
+                         frame.Width(), (xa - r.x) / scale, (xa - r.x) % scale, scale);
             }
             for (int y = y0 + 1; y < y1; ++y)
                 std::memcpy(rowAt(y) + xa, first + xa, static_cast<size_t>(xb - xa) * 4);

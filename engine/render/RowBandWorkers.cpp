@@ -5,19 +5,37 @@
 
 namespace velmo {
 
+namespace {
+
+// The calling thread alone unless VELMO_RENDER_THREADS=N asks for N: a whole frame drawn on one core takes
+// well under a millisecond, and more threads measured no faster while costing more CPU, which on a phone is
+// battery (docs/PERFORMANCE.md).
+int SharedThreads() {
+    int threads = 1;
+    if (const char* env = std::getenv("VELMO_RENDER_THREADS")) {
+        char* end = nullptr;
+        const long asked = std::strtol(env, &end, 10);
+        if (end != env && *end == '\0' && asked >= 1) threads = static_cast<int>(std::min(asked, 64L));
+    }
+    return threads;
+}
+
+} // namespace
+
 RowBandWorkers& RowBandWorkers::Shared() {
-    // Up to eight threads in all: a frame of 360 rows has little left to split beyond that.
-    static RowBandWorkers workers(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8) -
-                                  1);
+    static RowBandWorkers workers(SharedThreads() - 1);
     return workers;
 }
 
 RowBandWorkers::RowBandWorkers(int threads) {
-    for (int i = 0; i < threads; ++i)
-        threads_.emplace_back([this] { Work(); });
+    SetThreads(threads + 1);
 }
 
 RowBandWorkers::~RowBandWorkers() {
+    Stop();
+}
+
+void RowBandWorkers::Stop() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stop_ = true;
@@ -25,6 +43,14 @@ RowBandWorkers::~RowBandWorkers() {
     wake_.notify_all();
     for (std::thread& t : threads_)
         t.join();
+    threads_.clear();
+    stop_ = false;
+}
+
+void RowBandWorkers::SetThreads(int threads) {
+    Stop();
+    for (int i = 1; i < threads; ++i)
+        threads_.emplace_back([this] { Work(); });
 }
 
 void RowBandWorkers::Take(Job& job, std::mutex& m, std::condition_variable& done) {

@@ -22,6 +22,8 @@ public:
 
     // The threads drawing, the caller included.
     int Threads() const { return static_cast<int>(threads_.size()) + 1; }
+    // Draws with `threads` from now on (the caller included); not while a Run is under way.
+    void SetThreads(int threads);
     void Run(int bands, const std::function<void(int band)>& draw);
 
 private:
@@ -32,6 +34,7 @@ private:
         std::atomic<int> left{0};
     };
     void Work();
+    void Stop();
     static void Take(Job& job, std::mutex& m, std::condition_variable& done);
 
     std::vector<std::thread> threads_;

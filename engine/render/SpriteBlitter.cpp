@@ -136,34 +136,55 @@ void BlitWith(FrameBuffer& frame, const Texture& tex, PixelRect rect, const Texe
 
 // ---- The fast path: the same pixels, fewer tests, four at a time, in bands of rows.
 
-// Off unless VELMO_FAST_BLIT=1: on the machines measured so far it cost more CPU than the plain loops
-// (docs/PERFORMANCE.md), and the threads only pay where cores are idle.
+// On unless VELMO_FAST_BLIT=0, which draws with the plain loops (to hold the two against each other).
 std::atomic<bool> g_fastPath{[] {
     const char* env = std::getenv("VELMO_FAST_BLIT");
-    return env && std::string_view(env) == "1";
+    return !(env && std::string_view(env) == "0");
 }()};
 
 // Enough sprites to be worth waking the worker threads for.
 constexpr size_t MIN_BLITS_FOR_BANDS = 16;
 
-// Blend::Over along a row of frame pixels, each taking the texel its column table names:
-// d[i] = src[col[i]] over d[i].
-inline void OverGathered(uint32_t* d, const uint32_t* src, const int* col, int n) {
+// Every channel of n texels times its factor / 256 (a tint's or a fade's factors, as Blend::Tint and
+// Blend::Fade round them): (c * m) >> 8.
+inline void ModulateRow(const uint32_t* s, uint32_t* out, int n, const Blend::Tint& t) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Channels widened to 16 bits: c * m stays below 65,536, so the low half of the product is exact.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i factors =
+        _mm_setr_epi16(static_cast<short>(t.mb), static_cast<short>(t.mg), static_cast<short>(t.mr),
+                       static_cast<short>(t.ma), static_cast<short>(t.mb), static_cast<short>(t.mg),
+                       static_cast<short>(t.mr), static_cast<short>(t.ma));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), factors), 8);
+        const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), factors), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i)
+        out[i] = t(s[i]);
+}
+
+// Blend::Over along a row: d[i] = s[i] over d[i]. Groups of four wholly opaque texels are copied and wholly
+// clear ones skipped without reading the frame, which inside and around a sprite is most of them.
+inline void OverRow(uint32_t* d, const uint32_t* s, int n) {
     int i = 0;
 #if defined(__SSE2__)
     // Per channel exactly as Blend::ScaleInv rounds (t = c * inv; (t + 128 + (t >> 8)) >> 8, which stays
-    // within 16 bits), then the same 32-bit add; a clear source leaves the pixel alone. The texels go
-    // straight into a register: staging them in memory stalls the load that follows.
+    // within 16 bits), then the same 32-bit add; a clear source leaves the pixel alone.
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(0x80);
     const __m128i full = _mm_set1_epi16(255);
     const __m128i opaqueAlpha = _mm_set1_epi32(255);
     for (; i + 4 <= n; i += 4) {
-        const __m128i sv =
-            _mm_setr_epi32(static_cast<int>(src[col[i]]), static_cast<int>(src[col[i + 1]]),
-                           static_cast<int>(src[col[i + 2]]), static_cast<int>(src[col[i + 3]]));
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         const __m128i a32 = _mm_srli_epi32(sv, 24);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, opaqueAlpha)) == 0xFFFF) { // inside a sprite: a copy
+        const __m128i clear = _mm_cmpeq_epi32(a32, zero);
+        const int clearMask = _mm_movemask_epi8(clear);
+        if (clearMask == 0xFFFF) continue;
+        if (clearMask == 0 && _mm_movemask_epi8(_mm_cmpeq_epi32(a32, opaqueAlpha)) == 0xFFFF) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sv);
             continue;
         }
@@ -176,13 +197,12 @@ inline void OverGathered(uint32_t* d, const uint32_t* src, const int* col, int n
         lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, half), _mm_srli_epi16(lo, 8)), 8);
         hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, half), _mm_srli_epi16(hi, 8)), 8);
         const __m128i over = _mm_add_epi32(sv, _mm_packus_epi16(lo, hi));
-        const __m128i clear = _mm_cmpeq_epi32(a32, zero);
         const __m128i out = _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, over));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
     }
 #endif
     for (; i < n; ++i)
-        Blend::Over(d[i], src[col[i]]);
+        Blend::Over(d[i], s[i]);
 }
 
 enum class ModKind { Plain, Fade, Tint };
@@ -197,24 +217,11 @@ struct Prepared {
     uint32_t fade;
     bool aligned;
     int fx0, fx1, fy0, fy1;
-    size_t cols;      // into the column table
-    size_t modulated; // aligned and tinted or faded: its texels modulated once, into the texel pool
+    size_t cols; // into the column table
 };
 
-// The texel pool of one batch: each tinted or faded sprite's rectangle, modulated once.
-template <class Mod> void Modulate(const Texture& tex, PixelRect rect, Mod mod, std::vector<uint32_t>& pool) {
-    const size_t at = pool.size();
-    pool.resize(at + static_cast<size_t>(rect.w) * rect.h);
-    uint32_t* out = pool.data() + at;
-    for (int y = 0; y < rect.h; ++y) {
-        const uint32_t* src = tex.Row(rect.y + y) + rect.x;
-        for (int x = 0; x < rect.w; ++x)
-            *out++ = src[x] ? mod(src[x]) : 0;
-    }
-}
-
 bool Prepare(const FrameBuffer& frame, const SpriteBlit& b, std::vector<Prepared>& out,
-             std::vector<int>& cols, std::vector<uint32_t>& pool) {
+             std::vector<int>& cols) {
     const Texture& tex = *b.texture;
     const PixelRect rect = b.rect;
     if (rect.w <= 0 || rect.h <= 0 || rect.x < 0 || rect.y < 0 || rect.x + rect.w > tex.Width() ||
@@ -222,7 +229,7 @@ bool Prepare(const FrameBuffer& frame, const SpriteBlit& b, std::vector<Prepared
         return false;
     const Blend::Tint mod(b.tint);
     if (mod.ma == 0) return false;
-    Prepared p{&tex, rect, b.map, b.tint, ModKind::Tint, mod.ma, false, 0, 0, 0, 0, 0, 0};
+    Prepared p{&tex, rect, b.map, b.tint, ModKind::Tint, mod.ma, false, 0, 0, 0, 0, 0};
     if (mod.ma == 256 && mod.mr == 256 && mod.mg == 256 && mod.mb == 256)
         p.kind = ModKind::Plain;
     else if (mod.mr == mod.ma && mod.mg == mod.ma && mod.mb == mod.ma)
@@ -240,11 +247,6 @@ bool Prepare(const FrameBuffer& frame, const SpriteBlit& b, std::vector<Prepared
         p.cols = cols.size();
         cols.insert(cols.end(), table.begin(), table.end());
         tex.FindRuns();
-        p.modulated = pool.size();
-        if (p.kind == ModKind::Fade)
-            Modulate(tex, rect, Fade{p.fade}, pool);
-        else if (p.kind == ModKind::Tint)
-            Modulate(tex, rect, mod, pool);
     } else {
         p.fy0 = 0;
         p.fy1 = frame.Height();
@@ -253,24 +255,35 @@ bool Prepare(const FrameBuffer& frame, const SpriteBlit& b, std::vector<Prepared
     return true;
 }
 
-void FastAligned(FrameBuffer& frame, const Prepared& p, const int* col, const uint32_t* pool, Rows band) {
+// An axis-aligned blit's rows in a band. Each texel row is modulated and spread over the frame columns it
+// covers once, then blended into every frame row it covers (two rows and more for a zoomed sprite).
+void FastAligned(FrameBuffer& frame, const Prepared& p, const int* col, Rows band) {
     const int y0 = std::max(p.fy0, band.row0), y1 = std::min(p.fy1, band.row1);
+    if (y0 >= y1) return;
     const int n = p.fx1 - p.fx0;
     const bool rising = p.m.dux > 0; // the column table rises left to right; mirrored it falls
     const PixelRect& rect = p.rect;
-    const bool modulated = p.kind != ModKind::Plain;
+    const Blend::Tint tint(p.tint); // a fade's factors are all alike: the same products as Blend::Fade
+    thread_local std::vector<uint32_t> modulated, spread;
+    if (modulated.size() < static_cast<size_t>(rect.w)) modulated.resize(static_cast<size_t>(rect.w));
+    if (spread.size() < static_cast<size_t>(n)) spread.resize(static_cast<size_t>(n));
+    int spreadRow = -1, i0 = 0, i1 = 0;
     for (int y = y0; y < y1; ++y) {
         // The texel row under this row's pixel centres, as the plain path's table has it.
         const int ty = std::clamp(
             static_cast<int>(std::floor((static_cast<float>(y) + 0.5f - p.m.oy) / p.m.dvy)), 0, rect.h - 1);
-        const uint32_t* src = modulated ? pool + p.modulated + static_cast<size_t>(ty) * rect.w
-                                        : p.tex->Row(rect.y + ty) + rect.x;
-        uint32_t* dst = frame.Pixels() + static_cast<size_t>(y) * frame.Width() + p.fx0;
-        for (const Texture::Run& r : p.tex->Runs(rect.y + ty)) {
-            const int a = std::max<int>(r.begin, rect.x) - rect.x;
-            const int b = std::min<int>(r.end, rect.x + rect.w) - rect.x;
-            if (a >= b) continue;
-            int i0, i1;
+        if (ty != spreadRow) {
+            spreadRow = ty;
+            i0 = i1 = 0;
+            // The texels of this row inside the rectangle that are not clear: [a, b), from the row's runs.
+            const std::span<const Texture::Run> runs = p.tex->Runs(rect.y + ty);
+            const auto firstRun = std::partition_point(
+                runs.begin(), runs.end(), [&](const Texture::Run& r) { return r.end <= rect.x; });
+            const auto endRun = std::partition_point(
+                firstRun, runs.end(), [&](const Texture::Run& r) { return r.begin < rect.x + rect.w; });
+            if (firstRun == endRun) continue;
+            const int a = std::max<int>(firstRun->begin, rect.x) - rect.x;
+            const int b = std::min<int>((endRun - 1)->end, rect.x + rect.w) - rect.x;
             if (rising) {
                 i0 = static_cast<int>(std::lower_bound(col, col + n, a) - col);
                 i1 = static_cast<int>(std::lower_bound(col, col + n, b) - col);
@@ -280,15 +293,24 @@ void FastAligned(FrameBuffer& frame, const Prepared& p, const int* col, const ui
                 i1 =
                     static_cast<int>(std::partition_point(col, col + n, [a](int c) { return c >= a; }) - col);
             }
-            if (i0 < i1) OverGathered(dst + i0, src, col + i0, i1 - i0);
+            if (i0 >= i1) continue;
+            const uint32_t* src = p.tex->Row(rect.y + ty) + rect.x;
+            if (p.kind != ModKind::Plain) {
+                ModulateRow(src + a, modulated.data() + a, b - a, tint);
+                src = modulated.data();
+            }
+            for (int i = i0; i < i1; ++i)
+                spread[static_cast<size_t>(i)] = src[col[i]];
         }
+        if (i0 < i1)
+            OverRow(frame.Pixels() + static_cast<size_t>(y) * frame.Width() + p.fx0 + i0, spread.data() + i0,
+                    i1 - i0);
     }
 }
 
-void Execute(FrameBuffer& frame, const Prepared& p, const std::vector<int>& cols,
-             const std::vector<uint32_t>& pool, Rows band) {
+void Execute(FrameBuffer& frame, const Prepared& p, const std::vector<int>& cols, Rows band) {
     if (p.fy1 <= band.row0 || p.fy0 >= band.row1) return;
-    if (p.aligned) return FastAligned(frame, p, cols.data() + p.cols, pool.data(), band);
+    if (p.aligned) return FastAligned(frame, p, cols.data() + p.cols, band);
     switch (p.kind) {
     case ModKind::Plain:
         return BlitWith(frame, *p.tex, p.rect, p.m, Plain{}, band);
@@ -323,24 +345,23 @@ void SpriteBlitter::BlitAll(FrameBuffer& frame, const std::vector<SpriteBlit>& b
     }
     thread_local std::vector<Prepared> prepared;
     thread_local std::vector<int> cols;
-    thread_local std::vector<uint32_t> pool;
     prepared.clear();
     cols.clear();
-    pool.clear();
     for (const SpriteBlit& b : blits)
-        if (b.texture) Prepare(frame, b, prepared, cols, pool);
+        if (b.texture) Prepare(frame, b, prepared, cols);
     if (prepared.empty()) return;
     const int height = frame.Height();
     RowBandWorkers& workers = RowBandWorkers::Shared();
     // Twice as many bands as threads, so a band crowded with sprites does not hold up the rest.
-    const int bands = prepared.size() >= MIN_BLITS_FOR_BANDS ? std::min(height, workers.Threads() * 2) : 1;
+    const int bands = prepared.size() >= MIN_BLITS_FOR_BANDS && workers.Threads() > 1
+                          ? std::min(height, workers.Threads() * 2)
+                          : 1;
     const std::vector<Prepared>& jobs = prepared;
     const std::vector<int>& table = cols;
-    const std::vector<uint32_t>& texels = pool;
     workers.Run(bands, [&](int band) {
         const Rows rows{height * band / bands, height * (band + 1) / bands};
         for (const Prepared& p : jobs)
-            Execute(frame, p, table, texels, rows);
+            Execute(frame, p, table, rows);
     });
 }
 
@@ -349,12 +370,10 @@ void SpriteBlitter::Blit(FrameBuffer& frame, const Texture& texture, PixelRect r
     if (FastPath()) {
         thread_local std::vector<Prepared> one;
         thread_local std::vector<int> cols;
-        thread_local std::vector<uint32_t> pool;
         one.clear();
         cols.clear();
-        pool.clear();
-        if (Prepare(frame, SpriteBlit{&texture, rect, map, tint}, one, cols, pool))
-            Execute(frame, one.front(), cols, pool, Rows{0, frame.Height()});
+        if (Prepare(frame, SpriteBlit{&texture, rect, map, tint}, one, cols))
+            Execute(frame, one.front(), cols, Rows{0, frame.Height()});
         return;
     }
     if (rect.w <= 0 || rect.h <= 0 || rect.x < 0 || rect.y < 0 || rect.x + rect.w > texture.Width() ||

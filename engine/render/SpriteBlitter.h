@@ -18,12 +18,13 @@ public:
     // over the frame. Axis-aligned maps (mirrors and scales included) take a row-wise fast path.
     static void Blit(FrameBuffer& frame, const Texture& texture, PixelRect rect, const TexelToFrame& map,
                      Color tint);
-    // Draws the blits in order, exactly as Blit would one after another; on the fast path the frame is
-    // split into bands of rows drawn side by side on worker threads.
+    // Draws the blits in order, exactly as Blit would one after another; on the fast path with worker
+    // threads (VELMO_RENDER_THREADS) the frame is split into bands of rows drawn side by side.
     static void BlitAll(FrameBuffer& frame, const std::vector<SpriteBlit>& blits);
-    // The fast path (off unless turned on, or VELMO_FAST_BLIT=1) skips each texture row's clear runs, blends
-    // four pixels at a time and splits a batch into row bands; off, the plain pixel-by-pixel loops draw. Both
-    // give the same pixels; the plain one is kept to hold the fast one against.
+    // The fast path (on unless turned off, or VELMO_FAST_BLIT=0) modulates and spreads each texel row once
+    // over the frame columns it covers, skips the clear texels around a sprite and blends four pixels at a
+    // time; off, the plain pixel-by-pixel loops draw. Both give the same pixels; the plain one is kept to
+    // hold the fast one against.
     static void SetFastPath(bool on);
     static bool FastPath();
     // Blends a flat colour over the frame pixels whose centres lie in [x0, x1) x [y0, y1).

@@ -25,8 +25,8 @@ TEST(PlatformWindow, TheSoftwarePresentShowsTheFrameScaledByAWholeFactorAndLette
     struct Case {
         int w, h, scale;
     };
-    for (const Case c :
-         {Case{128, 72, 2}, Case{200, 120, 3}, Case{150, 100, 2}, Case{64, 36, 1}, Case{50, 30, 1}}) {
+    for (const Case c : {Case{128, 72, 2}, Case{200, 120, 3}, Case{150, 100, 2}, Case{257, 150, 4},
+                         Case{64, 36, 1}, Case{50, 30, 1}}) {
         Window window;
         std::string error;
         ASSERT_TRUE(window.Open("test", 64, 36, error)) << error;

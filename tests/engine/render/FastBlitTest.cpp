@@ -1,5 +1,6 @@
-// The sprite blitter's fast path (clear runs skipped, four pixels blended at a time, the frame drawn in
-// bands of rows on worker threads) against its plain pixel-by-pixel loops, on a busy frame.
+// The sprite blitter's fast path (texel rows modulated and spread once, clear texels skipped, four pixels
+// blended at a time, on one thread or in bands of rows on worker threads) against its plain pixel-by-pixel
+// loops, on a busy frame.
 #include "support/TestEngine.h"
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RowBandWorkers.h"
 #include "engine/render/SpriteBlitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/WorldText.h"
@@ -40,7 +42,11 @@ std::shared_ptr<Texture> Sheet() {
 
 struct SavedFastPath {
     bool was = SpriteBlitter::FastPath();
-    ~SavedFastPath() { SpriteBlitter::SetFastPath(was); }
+    int threads = RowBandWorkers::Shared().Threads();
+    ~SavedFastPath() {
+        SpriteBlitter::SetFastPath(was);
+        RowBandWorkers::Shared().SetThreads(threads);
+    }
 };
 
 } // namespace
@@ -104,8 +110,9 @@ TEST(RenderFastBlit, DrawsTheVeryPixelsOfThePlainPathOnABusyFrame) {
         }
     }
 
-    auto render = [&](bool fast) {
+    auto render = [&](bool fast, int threads = 1) {
         SpriteBlitter::SetFastPath(fast);
+        RowBandWorkers::Shared().SetThreads(threads);
         te.Step(1);
         const FrameBuffer& f = FrameBuffer::Of(te.engine().Frame());
         return std::vector<uint32_t>(f.Pixels(), f.Pixels() + static_cast<size_t>(f.Width()) * f.Height());
@@ -121,5 +128,6 @@ TEST(RenderFastBlit, DrawsTheVeryPixelsOfThePlainPathOnABusyFrame) {
         }
     EXPECT_EQ(differ, 0u) << "first at pixel " << first % 640 << "," << first / 640;
     EXPECT_GT(std::set<uint32_t>(fast.begin(), fast.end()).size(), 1000u) << "a busy frame, not a blank one";
-    EXPECT_EQ(render(true), fast) << "the same on every frame, whichever thread drew which band";
+    EXPECT_EQ(render(true, 4), fast) << "the same in bands of rows, whichever thread drew which band";
+    EXPECT_EQ(render(true, 4), fast) << "and on every frame";
 }
