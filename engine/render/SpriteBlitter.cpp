@@ -15,6 +15,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace velmo {
@@ -205,6 +206,57 @@ inline void OverRow(uint32_t* d, const uint32_t* s, int n) {
         Blend::Over(d[i], s[i]);
 }
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#define VELMO_BLIT_AVX2 1
+// OverRow eight pixels a step, for processors that have AVX2 (the same arithmetic in each 128-bit half).
+__attribute__((target("avx2"))) void OverRowAvx2(uint32_t* d, const uint32_t* s, int n) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i half = _mm256_set1_epi16(0x80);
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i opaqueAlpha = _mm256_set1_epi32(255);
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i a32 = _mm256_srli_epi32(sv, 24);
+        const __m256i clear = _mm256_cmpeq_epi32(a32, zero);
+        const int clearMask = _mm256_movemask_epi8(clear);
+        if (clearMask == -1) continue;
+        if (clearMask == 0 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a32, opaqueAlpha)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sv);
+            continue;
+        }
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i a16 = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
+        const __m256i invLo = _mm256_sub_epi16(full, _mm256_unpacklo_epi32(a16, a16));
+        const __m256i invHi = _mm256_sub_epi16(full, _mm256_unpackhi_epi32(a16, a16));
+        __m256i lo = _mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), invLo);
+        __m256i hi = _mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), invHi);
+        lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(lo, half), _mm256_srli_epi16(lo, 8)), 8);
+        hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(hi, half), _mm256_srli_epi16(hi, 8)), 8);
+        const __m256i over = _mm256_add_epi32(sv, _mm256_packus_epi16(lo, hi));
+        const __m256i out = _mm256_or_si256(_mm256_and_si256(clear, dv), _mm256_andnot_si256(clear, over));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+    }
+    OverRow(d + i, s + i, n - i);
+}
+#endif
+
+// Eight pixels a step where the processor can (unless turned off, to hold the two against each other).
+std::atomic<bool> g_wide{[] {
+#if defined(VELMO_BLIT_AVX2)
+    return __builtin_cpu_supports("avx2") != 0;
+#else
+    return false;
+#endif
+}()};
+
+inline void BlendRow(uint32_t* d, const uint32_t* s, int n) {
+#if defined(VELMO_BLIT_AVX2)
+    if (g_wide.load(std::memory_order_relaxed)) return OverRowAvx2(d, s, n);
+#endif
+    OverRow(d, s, n);
+}
+
 enum class ModKind { Plain, Fade, Tint };
 
 // A blit made ready on the calling thread: what it covers and the texel column under each frame column.
@@ -303,8 +355,8 @@ void FastAligned(FrameBuffer& frame, const Prepared& p, const int* col, Rows ban
                 spread[static_cast<size_t>(i)] = src[col[i]];
         }
         if (i0 < i1)
-            OverRow(frame.Pixels() + static_cast<size_t>(y) * frame.Width() + p.fx0 + i0, spread.data() + i0,
-                    i1 - i0);
+            BlendRow(frame.Pixels() + static_cast<size_t>(y) * frame.Width() + p.fx0 + i0, spread.data() + i0,
+                     i1 - i0);
     }
 }
 
@@ -331,6 +383,16 @@ uint32_t SpriteBlitter::Premultiply(Color c) {
 
 void SpriteBlitter::SetFastPath(bool on) {
     g_fastPath = on;
+}
+
+bool SpriteBlitter::SetWideVectors(bool on) {
+#if defined(VELMO_BLIT_AVX2)
+    if (on && !__builtin_cpu_supports("avx2")) return false;
+#else
+    if (on) return false;
+#endif
+    g_wide = on;
+    return true;
 }
 
 bool SpriteBlitter::FastPath() {

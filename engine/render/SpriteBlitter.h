@@ -27,6 +27,9 @@ public:
     // hold the fast one against.
     static void SetFastPath(bool on);
     static bool FastPath();
+    // The fast path blends eight pixels a step where the processor has the vectors for it (on by default
+    // there); false when asked for on a processor without them.
+    static bool SetWideVectors(bool on);
     // Blends a flat colour over the frame pixels whose centres lie in [x0, x1) x [y0, y1).
     static void FillRect(FrameBuffer& frame, float x0, float y0, float x1, float y1, Color color);
     // Premultiplied ARGB of a straight colour.

@@ -45,6 +45,7 @@ struct SavedFastPath {
     int threads = RowBandWorkers::Shared().Threads();
     ~SavedFastPath() {
         SpriteBlitter::SetFastPath(was);
+        SpriteBlitter::SetWideVectors(true); // the default wherever the processor has them
         RowBandWorkers::Shared().SetThreads(threads);
     }
 };
@@ -128,6 +129,11 @@ TEST(RenderFastBlit, DrawsTheVeryPixelsOfThePlainPathOnABusyFrame) {
         }
     EXPECT_EQ(differ, 0u) << "first at pixel " << first % 640 << "," << first / 640;
     EXPECT_GT(std::set<uint32_t>(fast.begin(), fast.end()).size(), 1000u) << "a busy frame, not a blank one";
+    if (SpriteBlitter::SetWideVectors(true)) { // eight pixels a step drew `fast`; now four
+        SpriteBlitter::SetWideVectors(false);
+        EXPECT_EQ(render(true), fast) << "the same four pixels a step as eight";
+        SpriteBlitter::SetWideVectors(true);
+    }
     EXPECT_EQ(render(true, 4), fast) << "the same in bands of rows, whichever thread drew which band";
     EXPECT_EQ(render(true, 4), fast) << "and on every frame";
 }
