@@ -72,10 +72,10 @@ bool Magenta(uint32_t p) {
 TEST(AppDemoLooks, EveryRoomFillsTheViewWithItsOwnBackdrop) {
     TempDir dir("demo-looks-rooms");
     const std::vector<std::string> content = {"--content", MagentaClearedContent(dir.path).string()};
-    const auto town = Shoot(dir.path / "town", "town-walk", 2100, {120, 1300, 2040}, content);
+    const auto town = Shoot(dir.path / "town", "town-walk", 2230, {120, 1430, 2170}, content);
     const auto house = Shoot(dir.path / "house", "house-visit", 1000, {900}, content);
     const auto garden = Shoot(dir.path / "garden", "garden-visit", 700, {660}, content);
-    const auto rift = Shoot(dir.path / "rift", "rift-walk", 2941, {2940}, content);
+    const auto rift = Shoot(dir.path / "rift", "rift-walk", 3071, {3070}, content);
     const std::pair<const char*, const FrameBuffer*> rooms[] = {{"street", &town[0]},   {"lane", &town[1]},
                                                                 {"shed", &town[2]},     {"house", &house[0]},
                                                                 {"garden", &garden[0]}, {"rift", &rift[0]}};
