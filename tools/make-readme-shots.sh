@@ -30,4 +30,5 @@ shoot town-walk 2230 120:street 540:neighbour 1430:lane 2170:shed
 shoot street-lamp 450 370:street-lamp-off
 shoot house-visit 1260 1200:grandma
 shoot lane-gardener 870 810:gardener
+shoot town-walk-touch 310 300:touch-street
 echo "make-readme-shots: wrote $(ls "$out"/*.png | wc -l) pictures to $out"
