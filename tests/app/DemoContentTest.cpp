@@ -228,15 +228,23 @@ const Json* FindByPath(const Json& objects, const std::string& path, float& x) {
     return found;
 }
 
-// The x span of each box of an object standing at x.
+// The x span of each box of an object standing at x. A person who walks a round carries her areas along
+// it: they span the whole round.
 void AddBoxes(const Json& object, float x, const std::string& what,
               std::vector<std::pair<std::string, std::pair<float, float>>>& out) {
     if (!object.contains("components")) return;
+    float from = x, to = x;
+    if (const Json* npc = Component(object, "NPCController"))
+        if (npc->value("isPatrolling", false))
+            for (const Json& at : npc->value("patrollingPos", Json::array())) {
+                from = std::min(from, at.get<float>());
+                to = std::max(to, at.get<float>());
+            }
     for (const Json& c : object["components"]) {
         if (c.value("type", "") != "BoxCollider" || !c.contains("size")) continue;
         const float w = c["size"][0].get<float>(),
                     off = c.contains("offset") ? c["offset"][0].get<float>() : 0;
-        out.push_back({what, {x + off - w / 2, x + off + w / 2}});
+        out.push_back({what, {from + off - w / 2, to + off + w / 2}});
     }
 }
 
@@ -246,11 +254,9 @@ void AddBoxes(const Json& object, float x, const std::string& what,
 // the ways out) keep at least his width apart.
 TEST(DemoContent, NoTwoAreasThePlayerUsesAreInReachAtOnce) {
     float playerWidth = 0;
-    for (const Placed& p : [] {
-             std::vector<Placed> placed;
-             CollectPlaced(Objects(ContentScenes().at("Initializer")), 0, 0, true, placed);
-             return placed;
-         }())
+    std::vector<Placed> startUp;
+    CollectPlaced(Objects(ContentScenes().at("Initializer")), 0, 0, true, startUp);
+    for (const Placed& p : startUp)
         if (p.object->value("tag", "") == "Player" && Component(*p.object, "PlayerController"))
             if (const Json* box = Component(*p.object, "BoxCollider")) playerWidth = (*box)["size"][0];
     ASSERT_GT(playerWidth, 0) << "the player's box in the start-up scene";
