@@ -15,12 +15,12 @@ trap 'rm -rf "$work"' EXIT
 
 # The end-to-end town walk of the app tests: the street talk and choice, the lane, the shed.
 script="${2:-tests/fixtures/demo-runs/town-walk.txt}"
-shots=(120 540 790 1300 2020)
+shots=(120 540 790 1430 2150)
 
 run() { # mode, then the velmo prefix
     local mode="$1"
     shift
-    local args=(--frames 2100 --fixed-dt 0.016666666666666666 --seed 7 --input "$(realpath "$script")"
+    local args=(--frames 2230 --fixed-dt 0.016666666666666666 --seed 7 --input "$(realpath "$script")"
         --data "$work/$mode/data" --cache "$work/$mode/cache" --log "$work/$mode.log")
     for f in "${shots[@]}"; do args+=(--screenshot "$f:$work/$mode/$f.png"); done
     if ! "$@" "${args[@]}" >"$work/$mode.out" 2>&1; then

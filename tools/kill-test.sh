@@ -14,7 +14,7 @@ RANDOM="${KILL_TEST_SEED:-$$}"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/velmo-kill-test.XXXXXX")"
 data="$work/data"
-args=(--headless --frames 2100 --input "$(realpath tests/fixtures/demo-runs/town-walk.txt)" --data "$data"
+args=(--headless --frames 2230 --input "$(realpath tests/fixtures/demo-runs/town-walk.txt)" --data "$data"
     --cache "$work/cache")
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 

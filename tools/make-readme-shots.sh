@@ -26,8 +26,9 @@ shoot() { # script, frames, then FRAME:NAME for each picture
     fi
 }
 
-shoot town-walk 2100 120:street 540:neighbour 1300:lane 2040:shed
+shoot town-walk 2230 120:street 540:neighbour 1430:lane 2170:shed
 shoot street-lamp 450 370:street-lamp-off
 shoot house-visit 1260 1200:grandma
-shoot lane-gardener 720 660:gardener
+shoot lane-gardener 870 810:gardener
+shoot town-walk-touch 310 300:touch-street
 echo "make-readme-shots: wrote $(ls "$out"/*.png | wc -l) pictures to $out"

@@ -19,7 +19,7 @@ modes="${3:-headless window}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# First the town walk of the end-to-end test (street talk, lane, shed: frames 1-2100), then runs of 900 frames
+# First the town walk of the end-to-end test (street talk, lane, shed: frames 1-2230), then runs of 900 frames
 # right and 900 left through all four rooms, as taps of 55 frames with Left Shift held (a key held through a
 # gate does not walk on in the next room, so each tap presses again), with Z every 23 frames.
 {
@@ -35,11 +35,11 @@ trap 'rm -rf "$work"' EXIT
             t=$((t + 60))
         done
     }
-    for ((f = 2200; f < frames; f += 1810)); do
+    for ((f = 2330; f < frames; f += 1810)); do
         run Right "$f" 900
         run Left $((f + 905)) 900
     done
-    for ((z = 2230; z < frames; z += 23)); do
+    for ((z = 2360; z < frames; z += 23)); do
         echo "$z key Z down"
         echo "$((z + 2)) key Z up"
     done

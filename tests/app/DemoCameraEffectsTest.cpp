@@ -73,7 +73,7 @@ TEST(AppDemoCameraEffects, TheBellPlaysItsCutSceneAndPutsEverythingBack) {
 TEST(AppDemoCameraEffects, TheRiftSensesTheBoyAndTakesHimToTheRiftRoom) {
     TempDir dir("demo-rift");
     const auto sense = dir.path / "sense.png", room = dir.path / "room.png", bite = dir.path / "bite.png";
-    ASSERT_EQ(RunCli(ArgsFor(dir, "rift-walk.txt", 3100, {{2420, sense}, {2940, room}, {3022, bite}})),
+    ASSERT_EQ(RunCli(ArgsFor(dir, "rift-walk.txt", 3230, {{2550, sense}, {3070, room}, {3152, bite}})),
               EXIT_OK);
     const std::string log = velmo::test::ReadFileText(dir.path / "run.log");
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;

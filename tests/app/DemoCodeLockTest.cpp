@@ -67,10 +67,10 @@ TEST(AppDemoCodeLock, TheCupboardOpensOnTheNotesCodeAndGrandmaShowsAHeart) {
     const auto digits = test::FindColour(frame, 0xFF202020);
     EXPECT_GE(digits.maxY - digits.minY + 1, 11) << "digits";
     ASSERT_TRUE(FrameBuffer::LoadPng(heart, frame, error)) << error;
-    // The heart's red over grandma (x 4 of the house's 20 units across the 640 px frame: about 448 px).
+    // The heart's red over grandma (x 3.6 of the house's 20 units across the 640 px frame: about 435 px).
     const auto red = test::FindColour(frame, 0xFFDC465A);
     ASSERT_GT(red.count, 10) << "a heart is shown";
-    EXPECT_NEAR((red.minX + red.maxX) / 2, 448, 24);
+    EXPECT_NEAR((red.minX + red.maxX) / 2, 435, 24);
     ASSERT_TRUE(FrameBuffer::LoadPng(open, frame, error)) << error;
     EXPECT_GT(test::FindColour(frame, 0xFFF0C878).count, 0) << "the open cupboard's jar shows";
 

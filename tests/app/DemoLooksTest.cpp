@@ -72,10 +72,10 @@ bool Magenta(uint32_t p) {
 TEST(AppDemoLooks, EveryRoomFillsTheViewWithItsOwnBackdrop) {
     TempDir dir("demo-looks-rooms");
     const std::vector<std::string> content = {"--content", MagentaClearedContent(dir.path).string()};
-    const auto town = Shoot(dir.path / "town", "town-walk", 2100, {120, 1300, 2040}, content);
+    const auto town = Shoot(dir.path / "town", "town-walk", 2230, {120, 1430, 2170}, content);
     const auto house = Shoot(dir.path / "house", "house-visit", 1000, {900}, content);
     const auto garden = Shoot(dir.path / "garden", "garden-visit", 700, {660}, content);
-    const auto rift = Shoot(dir.path / "rift", "rift-walk", 2941, {2940}, content);
+    const auto rift = Shoot(dir.path / "rift", "rift-walk", 3071, {3070}, content);
     const std::pair<const char*, const FrameBuffer*> rooms[] = {{"street", &town[0]},   {"lane", &town[1]},
                                                                 {"shed", &town[2]},     {"house", &house[0]},
                                                                 {"garden", &garden[0]}, {"rift", &rift[0]}};
@@ -123,4 +123,24 @@ TEST(AppDemoLooks, TheStreetLampLightsAndDarkensWithItsSwitch) {
             EXPECT_GT(brightness(shots[i]), darkLight * 1.1) << names[i] << ": no glow round the lamp";
         }
     }
+}
+
+// A phone player sees the street as it starts with the arrows and confirm over it: the guide, the first
+// person he can talk to on the left, stands clear of them, drawn in her own colours.
+TEST(AppDemoLooks, TheStreetStartsWithTheGuideClearOfTheTouchButtons) {
+    TempDir dir("demo-looks-guide");
+    constexpr uint32_t GUIDE_TOP = 0xFF1A8CA0; // her teal top under the street's dusk light
+    const auto shots = Shoot(dir.path, "town-walk", 121, {120});
+    const auto guide = FindColour(shots[0], GUIDE_TOP);
+    ASSERT_GT(guide.count, 20) << "the guide is shown in her own colours";
+    // The buttons' rectangles in the frame: the arrows at the bottom left, confirm at the bottom right.
+    const int buttons[][4] = {{18, 238, 70, 290},
+                              {130, 238, 182, 290},
+                              {74, 182, 126, 234},
+                              {74, 294, 126, 346},
+                              {548, 252, 608, 312}};
+    for (const auto& b : buttons)
+        EXPECT_TRUE(guide.maxX < b[0] || guide.minX > b[2] || guide.maxY < b[1] || guide.minY > b[3])
+            << "the guide (x " << guide.minX << " to " << guide.maxX << ") is under the button at x " << b[0]
+            << " to " << b[2];
 }

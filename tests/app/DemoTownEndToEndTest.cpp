@@ -37,7 +37,7 @@ void ExpectTheTownWalk(const TempDir& dir, const std::string& scriptName,
                shed = dir.path / "shed.png";
     std::vector<std::string> args = {"--headless",
                                      "--frames",
-                                     "2100",
+                                     "2230",
                                      "--data",
                                      data.string(),
                                      "--cache",
@@ -51,7 +51,7 @@ void ExpectTheTownWalk(const TempDir& dir, const std::string& scriptName,
                                      "--screenshot",
                                      "790:" + boy.string(),
                                      "--screenshot",
-                                     "2020:" + shed.string()};
+                                     "2150:" + shed.string()};
     for (const std::string& shot : extra) {
         args.push_back("--screenshot");
         args.push_back(shot);
@@ -172,7 +172,7 @@ TEST(AppDemoTownEndToEnd, TheWholeWalkPlaysByTouchAlone) {
 
     TempDir dir("demo-town-touch");
     const auto walking = dir.path / "walking.png", changing = dir.path / "changing.png";
-    ExpectTheTownWalk(dir, "town-walk-touch.txt", {"300:" + walking.string(), "1200:" + changing.string()});
+    ExpectTheTownWalk(dir, "town-walk-touch.txt", {"300:" + walking.string(), "1330:" + changing.string()});
 
     // Walking right in the street: both arrows and confirm are drawn, the held right arrow lit.
     FrameBuffer f;

@@ -66,13 +66,13 @@ TEST(AppDemoTown, RunsIntoTheLaneFindsTheShedFencedOffAndContinuesThereNextTime)
     // Run left (with Left Shift) to the lane's gate; the arrival clears the held keys, so both are pressed
     // again; stop at the fence, read it (Z), complete the line (Z) and close it (Z).
     const std::string walk = "100 key Left Shift down\n100 key Left down\n"
-                             "360 key Left up\n360 key Left Shift up\n"
-                             "380 key Left Shift down\n380 key Left down\n"
-                             "720 key Left up\n720 key Left Shift up\n"
-                             "730 key Z down\n732 key Z up\n"
-                             "770 key Z down\n772 key Z up\n"
-                             "800 key Z down\n802 key Z up\n";
-    const std::string walkLog = RunDemo(dir.path, "walk", walk, 900);
+                             "490 key Left up\n490 key Left Shift up\n"
+                             "510 key Left Shift down\n510 key Left down\n"
+                             "850 key Left up\n850 key Left Shift up\n"
+                             "860 key Z down\n862 key Z up\n"
+                             "900 key Z down\n902 key Z up\n"
+                             "930 key Z down\n932 key Z up\n";
+    const std::string walkLog = RunDemo(dir.path, "walk", walk, 1030);
     ExpectInOrder(walkLog,
                   {"Street reached", "Loaded scene 'Lane'", "Lane reached from the street",
                    "Lane: the way to the shed is blocked", "Splash! The puddle was stepped in",
