@@ -2,7 +2,7 @@
 # Peak memory of a long scripted demo run: velmo for 18,000 frames of 1/60 s (five minutes of play) from an
 # empty data folder, headless and then in a window (under a virtual X server when there is no display; the
 # window runs in real time, so five minutes): the end-to-end town walk, then the player running back and
-# forth through all four rooms and talking to whoever is near (Z every 23 frames). Reports per mode the peak
+# forth through the rooms and talking to whoever is near (Z every 23 frames). Reports per mode the peak
 # resident set of the game's own process, the wall time and what the run did; exits non-zero when a run
 # fails, logs an error, never changes room, or ends above its memory aim.
 # Usage: tools/measure-memory.sh [path/to/velmo] [frames] [modes]
@@ -20,7 +20,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # First the town walk of the end-to-end test (street talk, lane, shed: frames 1-2230), then runs of 900 frames
-# right and 900 left through all four rooms, as taps of 55 frames with Left Shift held (a key held through a
+# right and 900 left through the rooms, as taps of 55 frames with Left Shift held (a key held through a
 # gate does not walk on in the next room, so each tap presses again), with Z every 23 frames.
 {
     grep -v '^#' tests/fixtures/demo-runs/town-walk.txt
@@ -104,7 +104,7 @@ for mode in $modes; do
     echo "== $mode =="
     echo "frames:        $frames at 1/60 s ($((frames / 3600)) min $((frames % 3600 / 60)) s of play)"
     echo "wall time:     $wall s"
-    echo "peak RSS:      $peak_mb MiB (aim: under $aim_mb MiB)"
+    echo "peak RSS:      $peak_mb MiB (aim: at most $aim_mb MiB)"
     echo "rooms entered: $(grep -o "Loaded scene '[^']*'" "$log" | grep -v "'LoadingScene'" | sort | uniq -c |
         awk '{ printf "%s%s %s", sep, $4, $1; sep = ", " }' | tr -d "'")"
     echo "talks:         $(grep -c "Talking to" "$log" || true)"
@@ -123,7 +123,7 @@ for mode in $modes; do
         echo "measure-memory: the $mode run did not go through a gate and back; the walk no longer fits the demo" >&2
         status=1
     fi
-    if [ "$peak_kb" -ge $((aim_mb * 1024)) ]; then
+    if [ "$peak_kb" -gt $((aim_mb * 1024)) ]; then
         echo "measure-memory: the $mode peak is above the aim" >&2
         status=1
     fi
