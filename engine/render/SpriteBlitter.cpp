@@ -206,7 +206,7 @@ inline void OverRow(uint32_t* d, const uint32_t* s, int n) {
         Blend::Over(d[i], s[i]);
 }
 
-#if defined(__GNUC__) && defined(__x86_64__)
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__SSE2__)
 #define VELMO_BLIT_AVX2 1
 // OverRow eight pixels a step, for processors that have AVX2 (the same arithmetic in each 128-bit half).
 __attribute__((target("avx2"))) void OverRowAvx2(uint32_t* d, const uint32_t* s, int n) {
