@@ -2,7 +2,7 @@
 # Peak memory of a long scripted demo run: velmo for 18,000 frames of 1/60 s (five minutes of play) from an
 # empty data folder, headless and then in a window (under a virtual X server when there is no display; the
 # window runs in real time, so five minutes): the end-to-end town walk, then the player running back and
-# forth through the rooms and talking to whoever is near (Z every 23 frames). Reports per mode the peak
+# forth through the rooms and talking to whoever is near where he stops. Reports per mode the peak
 # resident set of the game's own process, the wall time and what the run did; exits non-zero when a run
 # fails, logs an error, never changes room, or ends above its memory aim.
 # Usage: tools/measure-memory.sh [path/to/velmo] [frames] [modes]
@@ -17,11 +17,12 @@ modes="${3:-headless window}"
 [ -x "$velmo" ] || { echo "measure-memory: no velmo at '$velmo' (build first)" >&2; exit 2; }
 
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+trap '[ -n "${MEASURE_KEEP:-}" ] || rm -rf "$work"' EXIT
 
 # First the town walk of the end-to-end test (street talk, lane, shed: frames 1-2230), then runs of 900 frames
 # right and 900 left through the rooms, as taps of 55 frames with Left Shift held (a key held through a
-# gate does not walk on in the next room, so each tap presses again), with Z every 23 frames.
+# gate does not walk on in the next room, so each tap presses again), each followed by a few presses of Z
+# where the boy stopped (Z pressed while running would start the same cut-scene again and again).
 {
     grep -v '^#' tests/fixtures/demo-runs/town-walk.txt
     run() { # key, first frame, length
@@ -35,13 +36,17 @@ trap 'rm -rf "$work"' EXIT
             t=$((t + 60))
         done
     }
-    for ((f = 2330; f < frames; f += 1810)); do
+    talk() { # a few presses of Z where the run stopped: a talk, its lines, or a thing used
+        for z in 10 40 70 100 130 160; do
+            echo "$(($1 + z)) key Z down"
+            echo "$(($1 + z + 2)) key Z up"
+        done
+    }
+    for ((f = 2330; f < frames; f += 2200)); do
         run Right "$f" 900
-        run Left $((f + 905)) 900
-    done
-    for ((z = 2360; z < frames; z += 23)); do
-        echo "$z key Z down"
-        echo "$((z + 2)) key Z up"
+        talk $((f + 900))
+        run Left $((f + 1100)) 900
+        talk $((f + 2000))
     done
 } | sort -n -k1,1 -s | awk -v n="$frames" '$1 < n' >"$work/input.txt"
 
