@@ -5,7 +5,7 @@
 # forth through the rooms and talking to whoever is near where he stops. Reports per mode the peak
 # resident set of the game's own process, the wall time and what the run did; exits non-zero when a run
 # fails, logs an error, never changes room, or ends above its memory aim.
-# Usage: tools/measure-memory.sh [path/to/velmo] [frames] [modes]
+# Usage: tools/measure-memory.sh [path/to/velmo] [frames] [modes]   (MEASURE_KEEP=1 keeps the run's folder)
 #   (defaults: build/app/velmo, 18000, "headless window"). With MEASURE_SMAPS=1 each run's
 #   /proc/<pid>/smaps at its highest resident set is kept as smaps-<mode>.txt in the current folder.
 set -euo pipefail
@@ -133,4 +133,5 @@ for mode in $modes; do
         status=1
     fi
 done
+[ -n "${MEASURE_KEEP:-}" ] && echo "kept:          $work (input.txt, <mode>.log)"
 exit $status
