@@ -20,6 +20,7 @@
 #include "game/core/services/AudioService.h"
 #include "game/core/services/PauseMenuService.h"
 #include "game/text/LocalizationManager.h"
+#include "game/world/NPCController.h"
 #include "game/world/PlayerAutomatedController.h"
 #include "game/world/PlayerController.h"
 #include "game/world/handlers/InteractionMenuCancel.h"
@@ -317,6 +318,8 @@ void InteractionMenu::Choose(const InteractionOption& option, Ref<InteractableOb
     }
     const std::string message = obj->mirelMessage + "_" + option.name;
     if (WalksFirst(option.type)) {
+        // Held where it stands until the story lets it walk on, so the player does not walk after it.
+        if (NPCController* npc = NPCController::Of(Ref<GameObject>(obj->gameObject()))) npc->SetPaused(true);
         Broadcast(message + "_before");
         PlayerController* player = PlayerController::Instance();
         PlayerAutomatedController* walker = player ? player->AutomatedController() : nullptr;

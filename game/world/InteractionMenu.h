@@ -19,8 +19,9 @@ namespace velmo {
 // The option wheel that opens over the player when an interactable offers several ways to use it. Left and
 // Right (or a tap on a slot) turn it, Confirm (or a tap on the selected slot) chooses, Cancel (or the close
 // button) closes it. The choice becomes the message of the object + "_" + the option's name. While it is
-// open the game is paused and scaled time stands still. One for the whole game, made on first use from the
-// resource "InteractionMenu" and kept across scenes.
+// open the game is paused and scaled time stands still. Talking to an NPC or diving into it stops its
+// patrol; the story lets it walk on. One for the whole game, made on first use from the resource
+// "InteractionMenu" and kept across scenes.
 class InteractionMenu : public Component {
 public:
     static constexpr const char* RESOURCE_PATH = "InteractionMenu";

@@ -1,11 +1,14 @@
 // The option wheel: its option list, index and wrap, the choice and its fallbacks, the pause it holds,
-// keys and taps. Headless on the progress fixture (tests/fixtures/progress, scene Wheel).
+// keys and taps, the NPC held for a talk. Headless on the progress fixture (tests/fixtures/progress, scenes
+// Wheel and Patrol).
 #include "support/ServiceFakes.h"
 #include "support/TestEngine.h"
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/Scene.h"
 #include "engine/flow/Flowchart.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/core/SessionData.h"
@@ -13,6 +16,8 @@
 #include "game/core/VelmoMainManager.h"
 #include "game/world/InteractableObject.h"
 #include "game/world/InteractionMenu.h"
+#include "game/world/NPCController.h"
+#include "game/world/PlayerController.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +38,12 @@ struct WheelRig {
     Sounds sounds;
     std::unique_ptr<Registered<AudioService>> audio;
 
-    explicit WheelRig(const std::string& script = "") {
+    explicit WheelRig(const std::string& script = "", const std::string& scene = "Wheel") {
         EngineSetupOptions options;
         std::string error;
         EXPECT_TRUE(options.script.Parse(script, error)) << error;
         te = std::make_unique<TestEngine>(std::string("progress"), std::move(options));
-        EXPECT_TRUE(te->Scenes().LoadScene("Wheel", LoadSceneMode::Single, &error)) << error;
+        EXPECT_TRUE(te->Scenes().LoadScene(scene, LoadSceneMode::Single, &error)) << error;
         te->Step();
         VelmoMainManager::ResetGame(true, false);
         audio = std::make_unique<Registered<AudioService>>(sounds);
@@ -236,6 +241,63 @@ TEST(WorldInteractionMenu, TalkSaysBeforeThenTalksAndATapTurnsOrChooses) {
     rig.te->Step();
     EXPECT_FALSE(m.IsOpen());
     EXPECT_EQ(LogCapture::Count("wheel cancelled"), 1);
+}
+
+// Talking or diving holds a patrolling NPC where it stands, in its rest pose, while the player walks up to it
+// and while the story talks, until the story lets it walk on; examining it leaves it walking. The patrol
+// scene's walker goes from x 3 towards 8 at one unit a second; the boy stands at 0.
+TEST(WorldInteractionMenu, TalkingOrDivingHoldsAPatrollingNpcUntilTheStoryLetsItGo) {
+    struct Case {
+        T option;
+        bool holds;
+    };
+    const Case cases[] = {{T::Talk, true}, {T::Dive, true}, {T::OrrinDive, true}, {T::Examine, false}};
+    for (const Case& c : cases) {
+        const std::string name(EnumName(c.option));
+        SCOPED_TRACE(name);
+        WheelRig rig("", "Patrol");
+        rig.Carry({});
+        GameObject& walker = *rig.te->Scenes().Find("Walker");
+        NPCController& npc = *walker.GetComponent<NPCController>();
+        Animator& anim = *walker.GetComponent<Animator>();
+        auto x = [&] { return walker.transform.Position().x; };
+        rig.te->Step(30);
+        ASSERT_FALSE(npc.IsWaiting());
+        ASSERT_EQ(anim.CurrentStateName(), "walk");
+        InteractionMenu& m = rig.Open("Walker", {c.option});
+        m.Confirm();
+        rig.te->Step(2);
+        ASSERT_FALSE(m.IsOpen());
+        const float held = x();
+        if (!c.holds) {
+            EXPECT_EQ(LogCapture::Count("Examine with the walker"), 1);
+            rig.te->Step(60);
+            EXPECT_NEAR(x(), held + 1, 0.05f) << "still walking";
+            EXPECT_EQ(anim.CurrentStateName(), "walk");
+            continue;
+        }
+        const float boyX = PlayerController::Instance()->transform().Position().x;
+        for (int i = 0; i < 600 && LogCapture::Count(name + " with the walker") == 0; ++i) {
+            rig.te->Step();
+            ASSERT_FLOAT_EQ(x(), held) << "while the boy walks up, frame " << i;
+            ASSERT_EQ(anim.CurrentStateName(), "rest");
+        }
+        ASSERT_EQ(LogCapture::Count(name + " with the walker"), 1);
+        EXPECT_NEAR(PlayerController::Instance()->transform().Position().x, held - 1, 0.01f)
+            << "at her interact point on his side of her, from " << boyX;
+        if (c.option == T::Talk) {
+            EXPECT_TRUE(walker.GetComponent<SpriteRenderer>()->flipX) << "she faces him";
+        }
+        for (int i = 0; i < 600 && LogCapture::Count("the walker walks on") == 0; ++i) {
+            rig.te->Step();
+            ASSERT_FLOAT_EQ(x(), held) << "during the talk, frame " << i;
+        }
+        ASSERT_EQ(LogCapture::Count("the walker walks on"), 1);
+        rig.te->Step(60);
+        EXPECT_NEAR(x(), held + 1, 0.05f) << "on at her own pace";
+        EXPECT_EQ(anim.CurrentStateName(), "walk");
+        EXPECT_FALSE(walker.GetComponent<SpriteRenderer>()->flipX) << "facing her way again";
+    }
 }
 
 TEST(WorldInteractionMenu, TheCommandOpensItOverThePlayerWithItsOwnOptionsAndGoesOn) {
