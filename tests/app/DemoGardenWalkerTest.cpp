@@ -111,10 +111,10 @@ TEST(AppDemoGardenWalker, TapsAloneChooseOnHerWheel) {
         ASSERT_NE(at, std::string::npos) << from;
         script.replace(at, from.size(), to);
     };
-    replace("1490 key Z down\n1492 key Z up\n", "1490 touch 0.378 0.575 down\n1492 touch 0.378 0.575 up\n");
+    replace("1490 key Z down\n1492 key Z up\n", "1490 touch 0.505 0.575 down\n1492 touch 0.505 0.575 up\n");
     replace("1890 key Right down\n1892 key Right up\n",
-            "1890 touch 0.445 0.575 down\n1892 touch 0.445 0.575 up\n");
-    replace("1910 key Z down\n1912 key Z up\n", "1910 touch 0.378 0.575 down\n1912 touch 0.378 0.575 up\n");
+            "1890 touch 0.58 0.575 down\n1892 touch 0.58 0.575 up\n");
+    replace("1910 key Z down\n1912 key Z up\n", "1910 touch 0.505 0.575 down\n1912 touch 0.505 0.575 up\n");
     PlayTheGarden(script);
 }
 
