@@ -66,7 +66,7 @@ TEST(AppLocalisedDemo, TheStoredLanguageShowsOnScreen) {
     EXPECT_NE(jaLog.find("SetActiveLanguage1_Japanese"), std::string::npos);
     for (const std::string* log : {&enLog, &jaLog})
         EXPECT_EQ(log->find("no sprite"), std::string::npos);
-    // The hint row at the bottom differs; the sky above it does not.
-    EXPECT_GT(DifferingPixels(english, japanese, 300, 330), 200);
-    EXPECT_EQ(DifferingPixels(english, japanese, 40, 120), 0);
+    // The hint row at the top differs; the street below it does not.
+    EXPECT_GT(DifferingPixels(english, japanese, 30, 60), 200);
+    EXPECT_EQ(DifferingPixels(english, japanese, 70, 330), 0);
 }
