@@ -12,7 +12,7 @@ namespace velmo {
 class Component;
 class Scene;
 
-// A node of a scene: name, tag, own active flag, parent and children, transform and components.
+// A node of a scene: name, tag, layer, own active flag, parent and children, transform and components.
 // Owned by its parent, or by its scene when it is a root. Create objects through SceneManager or Scene.
 class GameObject final : public Object {
 public:
@@ -21,6 +21,8 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
+    // The object's layer: "UI" marks what is laid over the screen by the UI camera.
+    std::string layer = "Default";
     Transform transform{*this};
 
     bool ActiveSelf() const { return activeSelf_; }

@@ -27,6 +27,8 @@ void ReadTransform(GameObject& go, const json& j, LoadContext& ctx, const std::s
         fieldio::Read(*it, go.name, FieldSite{ctx, where + ": field 'name'"});
     if (auto it = j.find("tag"); it != j.end())
         fieldio::Read(*it, go.tag, FieldSite{ctx, where + ": field 'tag'"});
+    if (auto it = j.find("layer"); it != j.end())
+        fieldio::Read(*it, go.layer, FieldSite{ctx, where + ": field 'layer'"});
     if (auto it = j.find("position"); it != j.end())
         fieldio::Read(*it, go.transform.localPosition, FieldSite{ctx, where + ": field 'position'"});
     if (auto it = j.find("rotation"); it != j.end())
@@ -71,7 +73,7 @@ void SceneBuilder::BuildInto(GameObject& go, const json& j, LoadContext& ctx, co
 
     if (auto t = j.find("template"); t != j.end()) {
         if (depth >= MAX_TEMPLATE_DEPTH) throw ContentError(where + ": templates nested too deep (a loop?)");
-        CheckKeys(j, where, {"template", "name", "tag", "active", "position", "rotation", "scale"});
+        CheckKeys(j, where, {"template", "name", "tag", "layer", "active", "position", "rotation", "scale"});
         if (!t->is_string()) throw ContentError(where + ": field 'template' must be a resource path");
         std::string tpath = t->get<std::string>();
         std::string error;
@@ -88,7 +90,8 @@ void SceneBuilder::BuildInto(GameObject& go, const json& j, LoadContext& ctx, co
         return;
     }
 
-    CheckKeys(j, where, {"name", "tag", "active", "position", "rotation", "scale", "components", "children"});
+    CheckKeys(j, where,
+              {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
     ReadTransform(go, j, ctx, where);
     go.activeSelf_ = ReadActive(j, ctx, where, true);
 

@@ -26,6 +26,19 @@ Color Graphic::DrawColor(float groupAlpha) const {
     return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a * groupAlpha};
 }
 
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+    material_ = std::move(material);
+    ownMaterial_ = false;
+}
+
+Material& Graphic::GetMaterial() {
+    if (!ownMaterial_) {
+        material_ = material_ ? material_->Clone() : std::make_shared<Material>();
+        ownMaterial_ = true;
+    }
+    return *material_;
+}
+
 void Graphic::SetLayoutDirty() {
     if (gameObject()) LayoutRebuilder::MarkLayoutForRebuild(Rect());
 }

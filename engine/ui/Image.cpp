@@ -2,6 +2,8 @@
 
 #include "engine/core/ContentError.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteShading.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBlitter.h"
@@ -81,6 +83,16 @@ UiBlitter::Keep FillKeep(FillMethod method, int origin, float amount, bool clock
     };
 }
 
+// What a shaded image without a sprite stretches over its rectangle.
+const Texture& WhiteTexel() {
+    static const Texture white = [] {
+        Texture t(1, 1);
+        t.Pixels()[0] = 0xFFFFFFFFu;
+        return t;
+    }();
+    return white;
+}
+
 } // namespace
 
 void Image::CheckFields(const std::string& where) const {
@@ -143,12 +155,18 @@ void Image::Draw(const UiDrawContext& ctx) {
         if (fillAmount <= 0) return;
         if (fillAmount < 1) keep = FillKeep(fillMethod, fillOrigin, fillAmount, fillClockwise);
     }
+    const Material* shading = SharedMaterial().get();
+    if (shading && !SpriteShading::Knows(shading->shader)) shading = nullptr;
     if (!sprite || !sprite->texture) {
-        UiBlitter::FillQuad(ctx.frame, ctx.clip, ctx.toFrame, r, tint, keep);
+        if (shading)
+            UiBlitter::DrawShaded(ctx.frame, ctx.clip, WhiteTexel(), PixelRect{0, 0, 1, 1},
+                                  MapOnto(ctx.toFrame, r, 1, 1, true), tint, *shading, keep);
+        else
+            UiBlitter::FillQuad(ctx.frame, ctx.clip, ctx.toFrame, r, tint, keep);
         return;
     }
     if (type == ImageType::Sliced && border.size() == 4) {
-        DrawSliced(ctx, r, tint);
+        DrawSliced(ctx, r, tint, shading);
         return;
     }
     if (preserveAspect && type != ImageType::Sliced) {
@@ -164,10 +182,13 @@ void Image::Draw(const UiDrawContext& ctx) {
         }
     }
     const TexelToFrame m = MapOnto(ctx.toFrame, r, sprite->rect.w, sprite->rect.h, true);
-    UiBlitter::DrawTexture(ctx.frame, ctx.clip, *sprite->texture, sprite->rect, m, tint, keep);
+    if (shading)
+        UiBlitter::DrawShaded(ctx.frame, ctx.clip, *sprite->texture, sprite->rect, m, tint, *shading, keep);
+    else
+        UiBlitter::DrawTexture(ctx.frame, ctx.clip, *sprite->texture, sprite->rect, m, tint, keep);
 }
 
-void Image::DrawSliced(const UiDrawContext& ctx, const UiRect& r, Color tint) {
+void Image::DrawSliced(const UiDrawContext& ctx, const UiRect& r, Color tint, const Material* shading) {
     const PixelRect s = sprite->rect;
     const int bl = std::min(border[0], s.w), bb = std::min(border[1], s.h);
     const int br = std::min(border[2], s.w - bl), bt = std::min(border[3], s.h - bb);
@@ -198,8 +219,11 @@ void Image::DrawSliced(const UiDrawContext& ctx, const UiRect& r, Color tint) {
             const UiRect dest = UiRect::FromMinMax({lx[col], ly[row + 1]}, {lx[col + 1], ly[row]});
             if (dest.Empty()) continue;
             const PixelRect piece{s.x + tx[col], s.y + ty[row], tw, th};
-            UiBlitter::DrawTexture(ctx.frame, ctx.clip, *sprite->texture, piece,
-                                   MapOnto(ctx.toFrame, dest, tw, th, true), tint);
+            const TexelToFrame m = MapOnto(ctx.toFrame, dest, tw, th, true);
+            if (shading)
+                UiBlitter::DrawShaded(ctx.frame, ctx.clip, *sprite->texture, piece, m, tint, *shading);
+            else
+                UiBlitter::DrawTexture(ctx.frame, ctx.clip, *sprite->texture, piece, m, tint);
         }
 }
 

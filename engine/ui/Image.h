@@ -32,7 +32,9 @@ template <> struct EnumInfo<FillMethod> {
 //    bottom, 1 top; Radial90 the corner 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right; Radial180
 //    the edge 0 bottom, 1 left, 2 top, 3 right; Radial360 the start 0 bottom, 1 right, 2 top, 3 left.
 // One sprite pixel is (canvas referencePixelsPerUnit / sprite pixelsPerUnit) / pixelsPerUnitMultiplier
-// canvas units, which is 1 for a PNG loaded as it is.
+// canvas units, which is 1 for a PNG loaded as it is. With a shader material (see Graphic) a sprite-less
+// image is a white quad through the shader, so a plain full-screen image can grey or multiply what lies
+// beneath.
 class Image : public Graphic {
 public:
     std::shared_ptr<Sprite> sprite;
@@ -74,7 +76,7 @@ public:
 
 private:
     void CheckFields(const std::string& where) const;
-    void DrawSliced(const UiDrawContext& ctx, const UiRect& r, Color tint);
+    void DrawSliced(const UiDrawContext& ctx, const UiRect& r, Color tint, const Material* shading);
 };
 
 } // namespace velmo

@@ -2,6 +2,8 @@
 
 #include "engine/render/Blend.h"
 #include "engine/render/FrameBuffer.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteShading.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Glyph.h"
 #include "engine/ui/TextRuns.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace velmo {
 
@@ -89,6 +92,49 @@ void UiBlitter::DrawTexture(FrameBuffer& frame, const UiRect& clip, const Textur
         const int vi = std::min(rect.h - 1, static_cast<int>(v));
         if (const uint32_t t = tex.Row(rect.y + vi)[rect.x + ui]) Blend::Over(dst, mod(t));
     });
+}
+
+bool UiBlitter::DrawShaded(FrameBuffer& frame, const UiRect& clip, const Texture& tex, PixelRect rect,
+                           const TexelToFrame& m, Color tint, const Material& material, const Keep& keep) {
+    if (!SpriteShading::Knows(material.shader)) return false;
+    if (!keep && CoversFrame(clip, frame)) return SpriteShading::Blit(frame, tex, rect, m, tint, material);
+    // The shaders know no clip: the quad's box is kept aside and put back wherever the mask or the fill
+    // leaves the picture out.
+    const float w = static_cast<float>(rect.w), h = static_cast<float>(rect.h);
+    const float xs[4] = {m.ox, m.ox + m.dux * w, m.ox + m.dvx * h, m.ox + m.dux * w + m.dvx * h};
+    const float ys[4] = {m.oy, m.oy + m.duy * w, m.oy + m.dvy * h, m.oy + m.duy * w + m.dvy * h};
+    const UiRect all{0, 0, static_cast<float>(frame.Width()), static_cast<float>(frame.Height())};
+    const PixelBox box = BoxOf(xs, ys, 4, all, frame);
+    if (box.Empty()) return true;
+    const int bw = box.x1 - box.x0;
+    thread_local std::vector<uint32_t> saved;
+    saved.resize(static_cast<size_t>(bw) * static_cast<size_t>(box.y1 - box.y0));
+    for (int y = box.y0; y < box.y1; ++y)
+        std::memcpy(saved.data() + static_cast<size_t>(y - box.y0) * bw,
+                    frame.Pixels() + static_cast<size_t>(y) * frame.Width() + box.x0, bw * sizeof(uint32_t));
+    SpriteShading::Blit(frame, tex, rect, m, tint, material);
+    int cx0, cx1, cy0, cy1;
+    Blend::CoveredRange(clip.x, clip.XMax(), frame.Width(), cx0, cx1);
+    Blend::CoveredRange(clip.y, clip.YMax(), frame.Height(), cy0, cy1);
+    const float det = m.dux * m.dvy - m.duy * m.dvx;
+    const bool mapped = std::fabs(det) >= 1e-12f;
+    const float iux = mapped ? m.dvy / det : 0, iuy = mapped ? -m.dvx / det : 0;
+    const float ivx = mapped ? -m.duy / det : 0, ivy = mapped ? m.dux / det : 0;
+    for (int y = box.y0; y < box.y1; ++y) {
+        uint32_t* dst = frame.Pixels() + static_cast<size_t>(y) * frame.Width();
+        const uint32_t* old = saved.data() + static_cast<size_t>(y - box.y0) * bw - box.x0;
+        const float py = static_cast<float>(y) + 0.5f - m.oy;
+        for (int x = box.x0; x < box.x1; ++x) {
+            bool shown = x >= cx0 && x < cx1 && y >= cy0 && y < cy1;
+            if (shown && keep && mapped) {
+                const float px = static_cast<float>(x) + 0.5f - m.ox;
+                const float u = iux * px + iuy * py, v = ivx * px + ivy * py;
+                shown = keep(u / w, 1.0f - v / h);
+            }
+            if (!shown) dst[x] = old[x];
+        }
+    }
+    return true;
 }
 
 void UiBlitter::FillQuad(FrameBuffer& frame, const UiRect& clip, const CanvasAffine& toFrame,

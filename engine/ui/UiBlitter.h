@@ -11,6 +11,7 @@
 namespace velmo {
 
 class FrameBuffer;
+class Material;
 class Texture;
 struct Glyph;
 struct TextRuns;
@@ -25,6 +26,11 @@ public:
 
     static void DrawTexture(FrameBuffer& frame, const UiRect& clip, const Texture& texture, PixelRect rect,
                             const TexelToFrame& map, Color tint, const Keep& keep = {});
+    // As DrawTexture, through the material's sprite shader (SpriteShading); false, with nothing drawn, when
+    // the shader is none of those.
+    static bool DrawShaded(FrameBuffer& frame, const UiRect& clip, const Texture& texture, PixelRect rect,
+                           const TexelToFrame& map, Color tint, const Material& material,
+                           const Keep& keep = {});
     // A flat colour over the local rectangle `local` mapped by `toFrame`.
     static void FillQuad(FrameBuffer& frame, const UiRect& clip, const CanvasAffine& toFrame,
                          const UiRect& local, Color color, const Keep& keep = {});

@@ -1,5 +1,6 @@
 // The demo town's camera and screen effects played by the real program: the bell's cut-scene in the lane
-// (bars, centring and zoom, shake, tint, all undone) and the rift in the shed into the rift room and back.
+// (bars, centring and zoom, shake, tint, all undone) and the rift in the shed into the rift room (its colours
+// drained, then back) and back.
 // The scripts are tests/fixtures/demo-runs/bell-cutscene.txt and rift-walk.txt.
 #include "support/AppRun.h"
 #include "support/TestEngine.h"
@@ -72,8 +73,10 @@ TEST(AppDemoCameraEffects, TheBellPlaysItsCutSceneAndPutsEverythingBack) {
 
 TEST(AppDemoCameraEffects, TheRiftSensesTheBoyAndTakesHimToTheRiftRoom) {
     TempDir dir("demo-rift");
-    const auto sense = dir.path / "sense.png", room = dir.path / "room.png", bite = dir.path / "bite.png";
-    ASSERT_EQ(RunCli(ArgsFor(dir, "rift-walk.txt", 3230, {{2550, sense}, {3070, room}, {3152, bite}})),
+    const auto sense = dir.path / "sense.png", drained = dir.path / "drained.png",
+               room = dir.path / "room.png", bite = dir.path / "bite.png";
+    ASSERT_EQ(RunCli(ArgsFor(dir, "rift-walk.txt", 3230,
+                             {{2550, sense}, {2800, drained}, {3070, room}, {3152, bite}})),
               EXIT_OK);
     const std::string log = velmo::test::ReadFileText(dir.path / "run.log");
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
@@ -86,6 +89,12 @@ TEST(AppDemoCameraEffects, TheRiftSensesTheBoyAndTakesHimToTheRiftRoom) {
     const FrameBuffer s = Shot(sense), r = Shot(room);
     EXPECT_NE(s.At(320, 150), s.At(320, 151));
     EXPECT_EQ(r.At(320, 150), r.At(320, 151));
+    // Coming through, the room is drained of its colours (the grey-out over the screen) and they come back.
+    const uint32_t grey = Shot(drained).At(320, 150), wall = r.At(320, 150);
+    EXPECT_GT(grey & 0xFF, 16u) << "grey, not the loader's black";
+    EXPECT_EQ((grey >> 16) & 0xFF, grey & 0xFF);
+    EXPECT_EQ((grey >> 8) & 0xFF, grey & 0xFF);
+    EXPECT_NE((wall >> 16) & 0xFF, wall & 0xFF);
     // The way back closes like a bite: black from above and below, the room still between.
     const FrameBuffer b = Shot(bite);
     EXPECT_EQ(b.At(320, 40), 0xFF000000u);
