@@ -5,6 +5,8 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #include <immintrin.h>
+#elif defined(__ARM_NEON)
+#include <arm_neon.h>
 #endif
 
 namespace velmo {
@@ -27,6 +29,19 @@ inline void ModulateRow(const uint32_t* s, uint32_t* out, int n, const Blend::Ti
         const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), factors), 8);
         const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), factors), 8);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#elif defined(__ARM_NEON)
+    // The same: channels widened to 16 bits (a factor of 256 does not fit a byte), the high byte of c * m.
+    const uint16_t f[8] = {static_cast<uint16_t>(t.mb), static_cast<uint16_t>(t.mg),
+                           static_cast<uint16_t>(t.mr), static_cast<uint16_t>(t.ma),
+                           static_cast<uint16_t>(t.mb), static_cast<uint16_t>(t.mg),
+                           static_cast<uint16_t>(t.mr), static_cast<uint16_t>(t.ma)};
+    const uint16x8_t factors = vld1q_u16(f);
+    for (; i + 4 <= n; i += 4) {
+        const uint8x16_t v = vreinterpretq_u8_u32(vld1q_u32(s + i));
+        const uint8x8_t lo = vshrn_n_u16(vmulq_u16(vmovl_u8(vget_low_u8(v)), factors), 8);
+        const uint8x8_t hi = vshrn_n_u16(vmulq_u16(vmovl_u8(vget_high_u8(v)), factors), 8);
+        vst1q_u32(out + i, vreinterpretq_u32_u8(vcombine_u8(lo, hi)));
     }
 #endif
     for (; i < n; ++i)
@@ -64,6 +79,30 @@ inline void OverRow(uint32_t* d, const uint32_t* s, int n) {
         const __m128i over = _mm_add_epi32(sv, _mm_packus_epi16(lo, hi));
         const __m128i out = _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, over));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+    }
+#elif defined(__ARM_NEON)
+    // The same arithmetic: t = c * (255 - a) by a widening byte multiply, and vraddhn's (t + (t >> 8) + 128)
+    // >> 8 is Blend::ScaleInv's rounding (the sum stays within 16 bits). Only intrinsics that 32-bit ARM
+    // has too.
+    for (; i + 4 <= n; i += 4) {
+        const uint32x4_t sv = vld1q_u32(s + i);
+        const uint32x4_t a32 = vshrq_n_u32(sv, 24);
+        // The four alphas side by side in one 64-bit word: 0 when all are clear, all 0xFF when all opaque.
+        const uint64_t alphas = vget_lane_u64(vreinterpret_u64_u16(vmovn_u32(a32)), 0);
+        if (alphas == 0) continue;
+        if (alphas == 0x00FF00FF00FF00FFull) {
+            vst1q_u32(d + i, sv);
+            continue;
+        }
+        const uint32x4_t dv = vld1q_u32(d + i);
+        const uint8x16_t inv = vmvnq_u8(vreinterpretq_u8_u32(vmulq_n_u32(a32, 0x01010101u))); // 255 - a
+        const uint8x16_t d8 = vreinterpretq_u8_u32(dv);
+        const uint16x8_t lo = vmull_u8(vget_low_u8(d8), vget_low_u8(inv));
+        const uint16x8_t hi = vmull_u8(vget_high_u8(d8), vget_high_u8(inv));
+        const uint8x16_t scaled =
+            vcombine_u8(vraddhn_u16(lo, vshrq_n_u16(lo, 8)), vraddhn_u16(hi, vshrq_n_u16(hi, 8)));
+        const uint32x4_t over = vaddq_u32(sv, vreinterpretq_u32_u8(scaled));
+        vst1q_u32(d + i, vbslq_u32(vceqq_u32(a32, vdupq_n_u32(0)), dv, over));
     }
 #endif
     for (; i < n; ++i)
