@@ -1,6 +1,7 @@
 #include "engine/render/SpriteBlitter.h"
 
 #include "engine/render/Blend.h"
+#include "engine/render/BlendRows.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/RowBandWorkers.h"
 #include "engine/render/Texture.h"
@@ -12,11 +13,6 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#include <immintrin.h>
-#endif
 
 namespace velmo {
 
@@ -146,117 +142,6 @@ std::atomic<bool> g_fastPath{[] {
 // Enough sprites to be worth waking the worker threads for.
 constexpr size_t MIN_BLITS_FOR_BANDS = 16;
 
-// Every channel of n texels times its factor / 256 (a tint's or a fade's factors, as Blend::Tint and
-// Blend::Fade round them): (c * m) >> 8.
-inline void ModulateRow(const uint32_t* s, uint32_t* out, int n, const Blend::Tint& t) {
-    int i = 0;
-#if defined(__SSE2__)
-    // Channels widened to 16 bits: c * m stays below 65,536, so the low half of the product is exact.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i factors =
-        _mm_setr_epi16(static_cast<short>(t.mb), static_cast<short>(t.mg), static_cast<short>(t.mr),
-                       static_cast<short>(t.ma), static_cast<short>(t.mb), static_cast<short>(t.mg),
-                       static_cast<short>(t.mr), static_cast<short>(t.ma));
-    for (; i + 4 <= n; i += 4) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), factors), 8);
-        const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), factors), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
-    }
-#endif
-    for (; i < n; ++i)
-        out[i] = t(s[i]);
-}
-
-// Blend::Over along a row: d[i] = s[i] over d[i]. Groups of four wholly opaque texels are copied and wholly
-// clear ones skipped without reading the frame, which inside and around a sprite is most of them.
-inline void OverRow(uint32_t* d, const uint32_t* s, int n) {
-    int i = 0;
-#if defined(__SSE2__)
-    // Per channel exactly as Blend::ScaleInv rounds (t = c * inv; (t + 128 + (t >> 8)) >> 8, which stays
-    // within 16 bits), then the same 32-bit add; a clear source leaves the pixel alone.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(0x80);
-    const __m128i full = _mm_set1_epi16(255);
-    const __m128i opaqueAlpha = _mm_set1_epi32(255);
-    for (; i + 4 <= n; i += 4) {
-        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i a32 = _mm_srli_epi32(sv, 24);
-        const __m128i clear = _mm_cmpeq_epi32(a32, zero);
-        const int clearMask = _mm_movemask_epi8(clear);
-        if (clearMask == 0xFFFF) continue;
-        if (clearMask == 0 && _mm_movemask_epi8(_mm_cmpeq_epi32(a32, opaqueAlpha)) == 0xFFFF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sv);
-            continue;
-        }
-        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
-        const __m128i invLo = _mm_sub_epi16(full, _mm_unpacklo_epi32(a16, a16));
-        const __m128i invHi = _mm_sub_epi16(full, _mm_unpackhi_epi32(a16, a16));
-        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), invLo);
-        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), invHi);
-        lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, half), _mm_srli_epi16(lo, 8)), 8);
-        hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, half), _mm_srli_epi16(hi, 8)), 8);
-        const __m128i over = _mm_add_epi32(sv, _mm_packus_epi16(lo, hi));
-        const __m128i out = _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, over));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
-    }
-#endif
-    for (; i < n; ++i)
-        Blend::Over(d[i], s[i]);
-}
-
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__SSE2__)
-#define VELMO_BLIT_AVX2 1
-// OverRow eight pixels a step, for processors that have AVX2 (the same arithmetic in each 128-bit half).
-__attribute__((target("avx2"))) void OverRowAvx2(uint32_t* d, const uint32_t* s, int n) {
-    int i = 0;
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i half = _mm256_set1_epi16(0x80);
-    const __m256i full = _mm256_set1_epi16(255);
-    const __m256i opaqueAlpha = _mm256_set1_epi32(255);
-    for (; i + 8 <= n; i += 8) {
-        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-        const __m256i a32 = _mm256_srli_epi32(sv, 24);
-        const __m256i clear = _mm256_cmpeq_epi32(a32, zero);
-        const int clearMask = _mm256_movemask_epi8(clear);
-        if (clearMask == -1) continue;
-        if (clearMask == 0 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a32, opaqueAlpha)) == -1) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sv);
-            continue;
-        }
-        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-        const __m256i a16 = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
-        const __m256i invLo = _mm256_sub_epi16(full, _mm256_unpacklo_epi32(a16, a16));
-        const __m256i invHi = _mm256_sub_epi16(full, _mm256_unpackhi_epi32(a16, a16));
-        __m256i lo = _mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), invLo);
-        __m256i hi = _mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), invHi);
-        lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(lo, half), _mm256_srli_epi16(lo, 8)), 8);
-        hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(hi, half), _mm256_srli_epi16(hi, 8)), 8);
-        const __m256i over = _mm256_add_epi32(sv, _mm256_packus_epi16(lo, hi));
-        const __m256i out = _mm256_or_si256(_mm256_and_si256(clear, dv), _mm256_andnot_si256(clear, over));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
-    }
-    OverRow(d + i, s + i, n - i);
-}
-#endif
-
-// Eight pixels a step where the processor can (unless turned off, to hold the two against each other).
-std::atomic<bool> g_wide{[] {
-#if defined(VELMO_BLIT_AVX2)
-    return __builtin_cpu_supports("avx2") != 0;
-#else
-    return false;
-#endif
-}()};
-
-inline void BlendRow(uint32_t* d, const uint32_t* s, int n) {
-#if defined(VELMO_BLIT_AVX2)
-    if (g_wide.load(std::memory_order_relaxed)) return OverRowAvx2(d, s, n);
-#endif
-    OverRow(d, s, n);
-}
-
 enum class ModKind { Plain, Fade, Tint };
 
 // A blit made ready on the calling thread: what it covers and the texel column under each frame column.
@@ -348,15 +233,15 @@ void FastAligned(FrameBuffer& frame, const Prepared& p, const int* col, Rows ban
             if (i0 >= i1) continue;
             const uint32_t* src = p.tex->Row(rect.y + ty) + rect.x;
             if (p.kind != ModKind::Plain) {
-                ModulateRow(src + a, modulated.data() + a, b - a, tint);
+                BlendRows::Modulate(src + a, modulated.data() + a, b - a, tint);
                 src = modulated.data();
             }
             for (int i = i0; i < i1; ++i)
                 spread[static_cast<size_t>(i)] = src[col[i]];
         }
         if (i0 < i1)
-            BlendRow(frame.Pixels() + static_cast<size_t>(y) * frame.Width() + p.fx0 + i0, spread.data() + i0,
-                     i1 - i0);
+            BlendRows::Over(frame.Pixels() + static_cast<size_t>(y) * frame.Width() + p.fx0 + i0,
+                            spread.data() + i0, i1 - i0);
     }
 }
 
@@ -386,13 +271,7 @@ void SpriteBlitter::SetFastPath(bool on) {
 }
 
 bool SpriteBlitter::SetWideVectors(bool on) {
-#if defined(VELMO_BLIT_AVX2)
-    if (on && !__builtin_cpu_supports("avx2")) return false;
-#else
-    if (on) return false;
-#endif
-    g_wide = on;
-    return true;
+    return BlendRows::SetWideVectors(on);
 }
 
 bool SpriteBlitter::FastPath() {
