@@ -7,11 +7,11 @@ namespace velmo {
 
 namespace {
 
-// The calling thread alone unless VELMO_RENDER_THREADS=N asks for N: a whole frame drawn on one core takes
-// well under a millisecond, and more threads measured no faster while costing more CPU, which on a phone is
-// battery (docs/PERFORMANCE.md).
+// Two threads where there are four cores or more, unless VELMO_RENDER_THREADS=N asks for N (1: the calling
+// thread alone). A second thread takes about a quarter off the frame for a quarter more CPU; more threads
+// took little more off and cost far more CPU, which on a phone is battery (docs/PERFORMANCE.md).
 int SharedThreads() {
-    int threads = 1;
+    int threads = std::thread::hardware_concurrency() >= 4 ? 2 : 1;
     if (const char* env = std::getenv("VELMO_RENDER_THREADS")) {
         char* end = nullptr;
         const long asked = std::strtol(env, &end, 10);
