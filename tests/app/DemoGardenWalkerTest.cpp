@@ -2,6 +2,7 @@
 // content: Talk on her option wheel stops her where she is while the boy steps up to her and while she
 // talks, in her rest pose, and she walks on once her line is over; Examine leaves her walking. The script is
 // tests/fixtures/demo-runs/garden-walker.txt; a second run turns and chooses by taps alone.
+#include "support/DemoRun.h"
 #include "support/TestEngine.h"
 
 #include "engine/core/LogCapture.h"
@@ -13,31 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace velmo::test {
 namespace {
 
 std::string Script() {
-    std::ifstream in(std::filesystem::path(VELMO_FIXTURES_DIR) / "demo-runs" / "garden-walker.txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::unique_ptr<TestEngine> StartDemo(const std::string& script) {
-    EngineSetupOptions options;
-    std::string error;
-    EXPECT_TRUE(options.script.Parse(script, error)) << error;
-    auto te = std::make_unique<TestEngine>(std::filesystem::path(VELMO_CONTENT_DIR), std::move(options));
-    EXPECT_TRUE(te->Scenes().LoadScene("Boot"));
-    return te;
-}
-
-void StepTo(TestEngine& te, int frame) {
-    while (Time::frameCount < frame)
-        te.Step();
+    return DemoRun::Script("garden-walker.txt");
 }
 
 float X(const Component& c) {
@@ -45,8 +26,8 @@ float X(const Component& c) {
 }
 
 void PlayTheGarden(const std::string& script) {
-    auto te = StartDemo(script);
-    StepTo(*te, 1471);
+    auto te = DemoRun::Start(script);
+    DemoRun::StepTo(*te, 1471);
     InteractionMenu* wheel = InteractionMenu::Existing();
     ASSERT_NE(wheel, nullptr);
     ASSERT_TRUE(wheel->IsOpen()) << "the boy is by her as she comes back";
@@ -57,7 +38,7 @@ void PlayTheGarden(const std::string& script) {
     Animator& anim = *walker->gameObject()->GetComponent<Animator>();
     PlayerController& boy = *PlayerController::Instance();
 
-    StepTo(*te, 1493);
+    DemoRun::StepTo(*te, 1493);
     ASSERT_FALSE(wheel->IsOpen());
     const float held = X(*walker), boyFrom = X(boy);
     EXPECT_GT(held, boyFrom) << "she comes from his right";
@@ -83,17 +64,17 @@ void PlayTheGarden(const std::string& script) {
     EXPECT_LT(X(*walker), held - 0.3f) << "on along her round";
     EXPECT_EQ(anim.CurrentStateName(), walker->move);
 
-    StepTo(*te, 1871);
+    DemoRun::StepTo(*te, 1871);
     ASSERT_TRUE(wheel->IsOpen()) << "her wheel again as she sets off from her end";
     EXPECT_EQ(wheel->CurrentInteraction()->name, "Talk") << "opens on the last choice";
-    StepTo(*te, 1913);
+    DemoRun::StepTo(*te, 1913);
     EXPECT_FALSE(wheel->IsOpen());
     EXPECT_EQ(LogCapture::Count("Examining the walker"), 1);
     const float looked = X(*walker);
-    StepTo(*te, 1968);
+    DemoRun::StepTo(*te, 1968);
     EXPECT_GT(X(*walker), looked + 0.5f) << "she walks on while the boy looks at her";
     EXPECT_EQ(anim.CurrentStateName(), walker->move);
-    StepTo(*te, 2030);
+    DemoRun::StepTo(*te, 2030);
     EXPECT_EQ(LogCapture::Count("Talking to the walker"), 1);
     EXPECT_TRUE(boy.Controllable()) << "the game is the player's again";
     EXPECT_FALSE(LogCapture::Contains(LogLevel::Error, ""));

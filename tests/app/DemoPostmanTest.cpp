@@ -3,6 +3,7 @@
 // letter he gives shows its toast. The script is tests/fixtures/demo-runs/postman-wheel.txt; a second run
 // does the examining by taps alone.
 #include "support/AppRun.h"
+#include "support/DemoRun.h"
 #include "support/TestEngine.h"
 
 #include "engine/core/LogCapture.h"
@@ -15,9 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace velmo::test {
 namespace {
 
@@ -26,24 +24,7 @@ constexpr uint32_t WHEEL_LABEL = 0xFF303040; // the wheel's name panel
 constexpr uint32_t TOAST_PANEL = 0xFF202030;
 
 std::string Script() {
-    std::ifstream in(std::filesystem::path(VELMO_FIXTURES_DIR) / "demo-runs" / "postman-wheel.txt");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::unique_ptr<TestEngine> StartDemo(const std::string& script) {
-    EngineSetupOptions options;
-    std::string error;
-    EXPECT_TRUE(options.script.Parse(script, error)) << error;
-    auto te = std::make_unique<TestEngine>(std::filesystem::path(VELMO_CONTENT_DIR), std::move(options));
-    EXPECT_TRUE(te->Scenes().LoadScene("Boot"));
-    return te;
-}
-
-void StepTo(TestEngine& te, int frame) {
-    while (Time::frameCount < frame)
-        te.Step();
+    return DemoRun::Script("postman-wheel.txt");
 }
 
 // How many rows of white text stand inside the panel of that colour.
@@ -61,8 +42,8 @@ int TextHeightInside(const FrameBuffer& f, uint32_t panel) {
 }
 
 TEST(AppDemoPostman, HisWheelPausesTheStreetExaminesAndTalksAndTheLetterShowsItsToast) {
-    auto te = StartDemo(Script());
-    StepTo(*te, 390);
+    auto te = DemoRun::Start(Script());
+    DemoRun::StepTo(*te, 390);
     InteractionMenu* wheel = InteractionMenu::Existing();
     ASSERT_NE(wheel, nullptr);
     ASSERT_TRUE(wheel->IsOpen());
@@ -71,20 +52,20 @@ TEST(AppDemoPostman, HisWheelPausesTheStreetExaminesAndTalksAndTheLetterShowsIts
     EXPECT_EQ(wheel->Target()->gameObject()->name, "Postman");
     // Readable on a phone: the option's name stands at least 11 of the frame's 360 rows high.
     EXPECT_GE(TextHeightInside(FrameBuffer::Of(te->engine().Frame()), WHEEL_LABEL), 11);
-    StepTo(*te, 415);
+    DemoRun::StepTo(*te, 415);
     EXPECT_EQ(wheel->CurrentInteraction()->name, "Examine");
 
-    StepTo(*te, 480);
+    DemoRun::StepTo(*te, 480);
     EXPECT_FALSE(wheel->IsOpen());
     EXPECT_EQ(Time::timeScale, 1);
     EXPECT_EQ(LogCapture::Count("Examining the postman"), 1);
     EXPECT_EQ(LogCapture::Count("Talking to the postman"), 0);
 
-    StepTo(*te, 590);
+    DemoRun::StepTo(*te, 590);
     ASSERT_TRUE(wheel->IsOpen());
     EXPECT_EQ(wheel->CurrentInteraction()->name, "Examine") << "opens on the last choice";
 
-    StepTo(*te, 800);
+    DemoRun::StepTo(*te, 800);
     EXPECT_EQ(LogCapture::Count("Talking to the postman"), 1);
     EXPECT_EQ(LogCapture::Count("The postman gave the letter"), 1);
     const SessionData& s = *VelmoMainManager::CurrentSessionData();
@@ -117,13 +98,13 @@ TEST(AppDemoPostman, TapsAloneTurnHisWheelAndChoose) {
     replace("400 key Right down\n402 key Right up\n",
             "400 touch 0.608 0.578 down\n402 touch 0.608 0.578 up\n");
     replace("430 key Z down\n432 key Z up\n", "430 touch 0.542 0.578 down\n432 touch 0.542 0.578 up\n");
-    auto te = StartDemo(script);
-    StepTo(*te, 415);
+    auto te = DemoRun::Start(script);
+    DemoRun::StepTo(*te, 415);
     // One event system owns the pointer, the one with the game's input module, kept rooms or not.
     EXPECT_EQ(te->Scenes().FindObjectsOfType<EventSystem>(true).size(), 1u);
     ASSERT_NE(InteractionMenu::Existing(), nullptr);
     EXPECT_EQ(InteractionMenu::Existing()->CurrentInteraction()->name, "Examine");
-    StepTo(*te, 480);
+    DemoRun::StepTo(*te, 480);
     EXPECT_FALSE(InteractionMenu::Existing()->IsOpen());
     EXPECT_EQ(LogCapture::Count("Examining the postman"), 1);
 }
