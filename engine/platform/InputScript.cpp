@@ -9,6 +9,19 @@
 namespace velmo {
 
 namespace {
+
+// "down", "move" or "up" as the finger event SDL reports.
+bool FingerEventType(const std::string& state, Uint32& type) {
+    if (state == "down")
+        type = SDL_FINGERDOWN;
+    else if (state == "move")
+        type = SDL_FINGERMOTION;
+    else if (state == "up")
+        type = SDL_FINGERUP;
+    else
+        return false;
+    return true;
+}
 std::vector<std::string> Split(const std::string& line) {
     std::vector<std::string> out;
     std::istringstream ss(line);
@@ -101,15 +114,7 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
             auto [fp, fec] = std::from_chars(w[2].data(), w[2].data() + w[2].size(), finger);
             if (fec != std::errc() || fp != w[2].data() + w[2].size() || finger < 0 || finger > 99)
                 return fail("finger must be a whole number from 0 to 99");
-            const std::string& state = w[3];
-            if (state == "down")
-                e.type = SDL_FINGERDOWN;
-            else if (state == "move")
-                e.type = SDL_FINGERMOTION;
-            else if (state == "up")
-                e.type = SDL_FINGERUP;
-            else
-                return fail("finger state must be down, move or up");
+            if (!FingerEventType(w[3], e.type)) return fail("finger state must be down, move or up");
             float x = 0, y = 0;
             if (!ParseFloat(w[4], x) || !ParseFloat(w[5], y) || x < 0 || x > FRAME_WIDTH || y < 0 ||
                 y > FRAME_HEIGHT)
@@ -124,15 +129,7 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
             float x = 0, y = 0;
             if (!ParseFloat(w[2], x) || !ParseFloat(w[3], y) || x < 0 || x > 1 || y < 0 || y > 1)
                 return fail("touch position must be two numbers in 0..1");
-            const std::string& state = w[4];
-            if (state == "down")
-                e.type = SDL_FINGERDOWN;
-            else if (state == "move")
-                e.type = SDL_FINGERMOTION;
-            else if (state == "up")
-                e.type = SDL_FINGERUP;
-            else
-                return fail("touch state must be down, move or up");
+            if (!FingerEventType(w[4], e.type)) return fail("touch state must be down, move or up");
             int64_t finger = 0;
             if (w.size() == 6) {
                 auto [fp, fec] = std::from_chars(w[5].data(), w[5].data() + w[5].size(), finger);
